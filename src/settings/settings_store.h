@@ -1,0 +1,40 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+// A per-user store of text values addressed by application, section and key.
+class ISettingsStore {
+public:
+    virtual ~ISettingsStore() = default;
+
+    // The stored text, or defaultValue when the value does not exist.
+    virtual std::string read(std::string_view app, std::string_view section, std::string_view key,
+                             std::string_view defaultValue) = 0;
+    // Creates or replaces the value and makes it durable. Returns false when
+    // that failed; the reason is then in lastError() and the store keeps the
+    // values it had before.
+    virtual bool write(std::string_view app, std::string_view section, std::string_view key,
+                       std::string_view value) = 0;
+    virtual std::string lastError() const = 0;
+};
+
+// In-memory store for tests (and for a table that runs without a settings file).
+class MemorySettingsStore : public ISettingsStore {
+public:
+    std::string read(std::string_view app, std::string_view section, std::string_view key,
+                     std::string_view defaultValue) override;
+    bool write(std::string_view app, std::string_view section, std::string_view key,
+               std::string_view value) override;
+    std::string lastError() const override { return m_error; }
+
+    // Test hooks: make the next writes fail; count reads and writes.
+    bool failWrites = false;
+    int reads = 0;
+    int writes = 0;
+    std::map<std::string, std::string> values; // "app\x1fsection\x1fkey" -> text
+
+private:
+    std::string m_error;
+};
