@@ -1,0 +1,99 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "cards/game_state.h"
+#include "cards/hand.h"
+#include "cards/random.h"
+#include "cashier/cashier.h"
+#include "eval/category.h"
+#include "eval/hand_evaluator.h"
+
+constexpr int kSmallHands = 49;
+constexpr int16_t kBetPerHand = 5;
+constexpr int32_t kPlayCost = 250; // five credits on each of fifty hands
+
+// What one small hand showed at the draw, in reveal order.
+struct SmallHandResult {
+    Category category = Category::None; // None also for a hand without a bet
+    int32_t pay = 0;
+    int64_t runningTotal = 0; // the small hands' total win after this hand
+};
+
+// Everything a draw decided; the window reveals it step by step.
+struct DrawOutcome {
+    std::array<SmallHandResult, kSmallHands> small{};
+    std::array<int16_t, 5> largeShown{}; // the large hand's final cards in drawn order
+    Category largeCategory = Category::None;
+    int32_t largePay = 0;
+    int64_t smallTotal = 0; // S: the small hands' total win
+    int64_t win = 0;        // W: the play's win, S plus the large hand's pay
+    std::string_view sound; // the sound event to request, empty for none
+};
+
+// The play of the table without any window: deal, hold and draw across fifty
+// hands, the bet and the credits. The window owns one and renders what it
+// decides; tests and benchmarks drive it directly.
+class cTablePlay {
+public:
+    cTablePlay(GameState& state, cRandom& random, const cHandEvaluator& evaluator, const cCashier& cashier);
+
+    // Max Bet: with at least 250 credits, takes the bet, sets every hand's bet
+    // to 5 and deals; returns false (changing nothing) when the balance is short.
+    bool maxBet();
+    // The deal: clears the hands and deals five distinct cards into the large
+    // hand, copied into every small hand. Takes no credits.
+    void deal();
+    // Toggles the hold of position p (0..4) while holding is possible. Returns
+    // whether anything changed.
+    bool toggleHold(int p);
+    bool isHeld(int p) const { return m_discard[p] == 0; }
+    // The draw: every hand replaces its unheld positions with cards of its own,
+    // then all hands are evaluated and paid, the balance updated and the sound
+    // chosen by the win and the sound level. Ends the play.
+    DrawOutcome draw(int16_t soundLevel);
+    // The test deal: the large hand becomes the four deuces and the first joker.
+    void setTestHand();
+
+    void resetHands();
+    void dealCards();
+    void drawCards();
+    static bool isInHand(int16_t key, const int16_t* hand, int n);
+    // The end-of-draw sound: "super", "big win", "small win", "nothing" or "".
+    static std::string_view chooseSound(int64_t win, int16_t soundLevel, cRandom& random);
+
+    int32_t credits() const { return m_credits; }
+    void setCredits(int32_t credits) { m_credits = credits; }
+    int16_t totalBet() const { return m_totalBet; }
+    bool dealt() const { return m_dealt; }
+    bool canHold() const { return m_canHold; }
+    int16_t bet(int hand) const { return m_bets[hand]; } // 0 = large hand, k + 1 = small hand k
+    const HandArray& largeHand() const { return m_largeHand; }
+    const cHand& smallHand(int k) const { return m_smallHands[k]; }
+    const GameState& state() const { return m_state; }
+
+private:
+    // Adds a win without wrapping past the largest balance.
+    void addCredits(int64_t amount);
+
+    GameState& m_state;
+    cRandom& m_random;
+    const cHandEvaluator& m_evaluator;
+    const cCashier& m_cashier;
+
+    int32_t m_credits = 0;
+    int16_t m_totalBet = 0;
+    bool m_dealt = false;
+    bool m_canHold = false;
+    std::array<int16_t, 51> m_bets{}; // index 50 is never used
+    HandArray m_largeHand{};          // slot 10 is never written
+    std::array<cHand, kSmallHands> m_smallHands{};
+    std::array<int16_t, 6> m_discard{-1, -1, -1, -1, -1, 0}; // -1 replaced at the draw, 0 held
+};
+
+// The speed button: 100 -> 0 -> 200 -> 100 milliseconds per small hand.
+int16_t nextSpeedDelay(int16_t delay);
+// "Speed >>>", "Speed >>   ", "Speed >    "; empty for any other delay.
+std::string_view speedCaption(int16_t delay);
