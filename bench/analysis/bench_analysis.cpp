@@ -1,0 +1,91 @@
+// The analysis: the 32 holds of a deal once the tables stand, the tables
+// themselves, and the exact return of each game.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <random>
+
+#include "analysis/game_return.h"
+#include "analysis/game_tables.h"
+#include "analysis/hold_analysis.h"
+#include "cards/games.h"
+
+namespace {
+
+// Random deals of the game's deck, the same ones on every run.
+std::vector<std::array<int16_t, 5>> someDeals(int deckSize, int count)
+{
+    std::mt19937 rng(20240611);
+    std::vector<std::array<int16_t, 5>> deals;
+    while (static_cast<int>(deals.size()) < count) {
+        std::array<int16_t, 5> d{};
+        for (int k = 0; k < 5; ++k) {
+            bool fresh = false;
+            while (!fresh) {
+                d[k] = static_cast<int16_t>(rng() % deckSize);
+                fresh = true;
+                for (int j = 0; j < k; ++j)
+                    fresh = fresh && d[j] != d[k];
+            }
+        }
+        deals.push_back(d);
+    }
+    return deals;
+}
+
+void BM_RankHolds(benchmark::State& st)
+{
+    const auto& tables = analysis::gameTables(static_cast<int32_t>(st.range(0)));
+    const auto deals = someDeals(tables.table.deckSize(), 4096);
+    size_t i = 0;
+    for (auto _ : st) {
+        auto ranking = analysis::rankHolds(tables, deals[i++ % deals.size()]);
+        benchmark::DoNotOptimize(ranking);
+    }
+    st.SetLabel(std::string(findGame(static_cast<int32_t>(st.range(0)))->name));
+}
+
+void BM_BuildTables(benchmark::State& st)
+{
+    for (auto _ : st) {
+        analysis::GameTables tables(static_cast<int32_t>(st.range(0)), 2);
+        benchmark::DoNotOptimize(&tables);
+    }
+    st.SetLabel(std::string(findGame(static_cast<int32_t>(st.range(0)))->name));
+}
+
+// The return alone, the game's tables built beforehand.
+void BM_Return(benchmark::State& st)
+{
+    const auto& tables = analysis::gameTables(static_cast<int32_t>(st.range(0)));
+    for (auto _ : st) {
+        auto r = analysis::computeReturn(tables, 2);
+        benchmark::DoNotOptimize(r);
+    }
+    st.SetLabel(std::string(findGame(static_cast<int32_t>(st.range(0)))->name));
+}
+
+// What `vantoro-tool return --all` does: all eight games from nothing, each
+// game's tables dropped once its return is known.
+void BM_ReturnAllFromScratch(benchmark::State& st)
+{
+    for (auto _ : st)
+        for (const GameInfo& g : allGames()) {
+            analysis::GameTables tables(g.id, 2);
+            auto r = analysis::computeReturn(tables, 2);
+            benchmark::DoNotOptimize(r);
+        }
+}
+
+void allGameIds(benchmark::internal::Benchmark* b)
+{
+    for (const GameInfo& g : allGames())
+        b->Arg(g.id);
+}
+
+} // namespace
+
+BENCHMARK(BM_RankHolds)->Apply(allGameIds)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildTables)->Apply(allGameIds)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Return)->Apply(allGameIds)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReturnAllFromScratch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
