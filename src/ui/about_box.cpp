@@ -1,0 +1,175 @@
+#include "ui/about_box.h"
+
+#include "ui/data_paths.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QUrl>
+
+#include <mutex>
+
+const QString frmAbout::kWebAddress = QStringLiteral("https://vantoro.example.org/");
+const QString frmAbout::kMailAddress = QStringLiteral("feedback@vantoro.example.org");
+
+namespace {
+
+const QColor kBackground(255, 192, 128);
+const QColor kTeal(0, 128, 128);
+const QColor kLinkBlue(0, 0, 255);
+
+const QString kSerif = QStringLiteral("MS Serif");
+const QString kSans = QStringLiteral("MS Sans Serif");
+
+// The box was drawn for two classic bitmap fonts. Where they are missing,
+// stand-ins of similar width keep every text inside its label.
+void substituteMissingFonts()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (!QFontDatabase::hasFamily(kSerif))
+            QFont::insertSubstitutions(kSerif, {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        if (!QFontDatabase::hasFamily(kSans))
+            QFont::insertSubstitutions(kSans, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    });
+}
+
+QFont boxFont(const QString& family, int points, bool bold = false, bool underline = false)
+{
+    QFont font(family, points, bold ? QFont::Bold : QFont::Normal);
+    font.setUnderline(underline);
+    return font;
+}
+
+// A stand-in font can run taller than the font a label was drawn for; rather
+// than cut its text off, set it a little smaller.
+void shrinkToFit(QLabel* label)
+{
+    QFont font = label->font();
+    while (label->heightForWidth(label->width()) > label->height() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        label->setFont(font);
+    }
+}
+
+struct LabelSpec {
+    const char* name;
+    QRect place; // an empty size means sized to its text, on one line
+    QString text;
+    QColor colour; // invalid: the window's text colour
+    QFont font;
+};
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* parent) : frmAbout(dataDirectory(), parent) {}
+
+frmAbout::frmAbout(const QString& dataFolder, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    substituteMissingFonts();
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(383, 521);
+    setFont(boxFont(kSans, 8));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBackground);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    const QDir data(dataFolder);
+    const QString icon = data.filePath(QStringLiteral("art/icons/48.png"));
+    if (QFileInfo::exists(icon))
+        setWindowIcon(QIcon(icon));
+
+    const QFont title = boxFont(kSerif, 24, true, true);
+    const QColor text; // the window's own text colour
+    const LabelSpec labels[] = {
+        {"Label2", {8, 16, 145, 33}, QStringLiteral("Brisko"), kTeal, title},
+        {"Label6", {24, 48, 161, 33}, QStringLiteral("Vantoro"), kTeal, title},
+        {"Label7", {8, 80, 185, 33}, QStringLiteral("Video Poker"), kTeal, title},
+        {"Label8", {112, 112, 65, 25}, QStringLiteral("v 2.9"), kTeal, boxFont(kSans, 18)},
+        {"Label10", {16, 128, 73, 17}, QStringLiteral("March 2007"), text, font()},
+        {"Label13", {16, 168, 169, 25}, QStringLiteral("Basic Button Functions:"), text,
+         boxFont(kSans, 12, false, true)},
+        {"Label9", {32, 192, 209, 17}, QStringLiteral("Max Bet - Bet 5 credits on all hands"), text, font()},
+        {"Label11", {32, 216, 289, 25},
+         QStringLiteral("To HOLD cards, click on the card or the HOLD button below the card.  "
+                        "The card will be held for all hands."),
+         text, font()},
+        {"Label12", {32, 256, 289, 17}, QStringLiteral("Click on the CASH OUT button to save the game and Quit"),
+         text, font()},
+        {"Label14", {67, 288, 233, 25}, QStringLiteral("See Pay Tables for payouts"), text,
+         boxFont(kSans, 12, true)},
+        {"Label16", {32, 352, 329, 25}, kWebAddress, kLinkBlue, boxFont(kSans, 12, true, true)},
+        {"Label17", {16, 392, 313, 17},
+         QStringLiteral("I want to hear from you!  Send suggestions and comments to:"), text, font()},
+        {"Label18", {32, 408, 225, 17}, kMailAddress, text, font()},
+        {"Label1", {77, 432, 0, 0}, QStringLiteral("Game design and code: the Vantoro team"), text, font()},
+        {"lblThanks", {59, 456, 0, 0}, QStringLiteral("Thanks to our artist for the card and table artwork"), text,
+         font()},
+    };
+    for (const auto& spec : labels) {
+        auto* label = new QLabel(spec.text, this);
+        label->setObjectName(QString::fromLatin1(spec.name));
+        label->setFont(spec.font);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAutoFillBackground(true); // opaque, on the window's colour
+        if (spec.colour.isValid()) {
+            QPalette lp = label->palette();
+            lp.setColor(QPalette::WindowText, spec.colour);
+            label->setPalette(lp);
+        }
+        if (spec.place.isEmpty()) {
+            label->move(spec.place.topLeft());
+            label->adjustSize();
+        } else {
+            label->setWordWrap(true);
+            label->setGeometry(spec.place);
+            shrinkToFit(label);
+        }
+        if (spec.text == kWebAddress)
+            Label16 = label;
+    }
+
+    auto* Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(208, 0, 177, 193);
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop); // the 181 x 195 logo is clipped, not scaled
+    Picture1->setAutoFillBackground(true);
+    Picture1->setPixmap(QPixmap(data.filePath(QStringLiteral("art/logo.gif"))));
+
+    Label16->setCursor(Qt::PointingHandCursor);
+    Label16->installEventFilter(this);
+
+    cmdClose = new QPushButton(QStringLiteral("&OK"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setGeometry(296, 488, 73, 25);
+    cmdClose->setDefault(true);
+    cmdClose->setFocus(); // the only control that takes the focus, so Enter presses it
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click is a left-button release over the label, as for a button.
+    if (watched == Label16 && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && Label16->rect().contains(mouse->position().toPoint()))
+            Label16_Click();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmAbout::Label16_Click()
+{
+    // Whether a browser opened or not, the box stays as it is: nothing to report.
+    QDesktopServices::openUrl(QUrl(kWebAddress));
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// The fixed window of help and credits. OK (or Enter) closes it; the link
+// opens the game's web page in the browser.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    // Pictures (the logo and the icon) come from the game's data folder.
+    explicit frmAbout(QWidget* parent = nullptr);
+    frmAbout(const QString& dataFolder, QWidget* parent);
+
+    static const QString kWebAddress;
+    static const QString kMailAddress;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Label16_Click();
+
+    QLabel* Label16; // the link
+    QPushButton* cmdClose;
+};
