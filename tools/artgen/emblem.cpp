@@ -1,0 +1,174 @@
+#include "emblem.h"
+
+#include "output.h"
+#include "paint_kit.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <cmath>
+
+using kit::Face;
+
+namespace {
+
+QLinearGradient goldMetal(qreal top, qreal bottom)
+{
+    QLinearGradient g(0, top, 0, bottom);
+    g.setColorAt(0, QColor(255, 248, 190));
+    g.setColorAt(0.45, QColor(242, 198, 64));
+    g.setColorAt(1, QColor(170, 112, 16));
+    return g;
+}
+
+// A playing card in a w x h box at the origin: a corner index and a large
+// centre mark, enough to read at logo and icon sizes.
+void miniCard(QPainter& p, qreal w, qreal h, const QString& rank, int suit, bool index)
+{
+    QPainterPath card;
+    card.addRoundedRect(QRectF(0, 0, w, h), w * 0.1, w * 0.1);
+    p.fillPath(card.translated(w * 0.03, w * 0.04), QColor(0, 0, 0, 70));
+    p.fillPath(card, QColor(255, 255, 252));
+    p.strokePath(card, QPen(QColor(110, 110, 110), std::max(0.6, w * 0.02)));
+    const QColor ink = kit::suitColour(suit);
+    if (index) {
+        p.fillPath(kit::fittedText(rank, Face::SansBold, QRectF(w * 0.06, h * 0.06, w * 0.22, h * 0.12),
+                                   Qt::AlignHCenter, 0.6),
+                   ink);
+        p.fillPath(kit::suitPath(suit, QRectF(w * 0.07, h * 0.22, w * 0.2, w * 0.2)), ink);
+    }
+    if (rank == QLatin1String("A") || !index)
+        p.fillPath(kit::suitPath(suit, QRectF(w * 0.22, h * 0.3, w * 0.56, h * 0.42)), ink);
+    else
+        p.fillPath(kit::fittedText(rank, Face::SerifBold, QRectF(w * 0.25, h * 0.36, w * 0.5, h * 0.3),
+                                   Qt::AlignHCenter, 0.6),
+                   ink);
+}
+
+void chip(QPainter& p, QPointF c, qreal r)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 80));
+    p.drawEllipse(c + QPointF(1.5, 2), r, r);
+    p.setBrush(QColor(190, 20, 30));
+    p.drawEllipse(c, r, r);
+    // White inserts round the edge.
+    for (int i = 0; i < 8; ++i) {
+        p.save();
+        p.translate(c);
+        p.rotate(i * 45);
+        p.setBrush(QColor(250, 250, 250));
+        p.drawRect(QRectF(-r * 0.13, -r, r * 0.26, r * 0.26));
+        p.restore();
+    }
+    p.setBrush(QColor(230, 40, 50));
+    p.drawEllipse(c, r * 0.68, r * 0.68);
+    p.setPen(QPen(QColor(255, 230, 150), r * 0.05, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, r * 0.6, r * 0.6);
+    p.fillPath(kit::fittedText(QStringLiteral("BV"), Face::SerifBold,
+                               QRectF(c.x() - r * 0.4, c.y() - r * 0.22, r * 0.8, r * 0.44), Qt::AlignHCenter),
+               QColor(255, 236, 170));
+}
+
+} // namespace
+
+void drawBandLogo(QPainter& p, const QRectF& box)
+{
+    // A gold-rimmed plate with the game's name between two suit marks.
+    QPainterPath plate;
+    plate.addRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), box.height() / 2, box.height() / 2);
+    QLinearGradient dark(box.topLeft(), box.bottomLeft());
+    dark.setColorAt(0, QColor(60, 10, 14));
+    dark.setColorAt(1, QColor(20, 0, 4));
+    p.fillPath(plate, dark);
+    p.strokePath(plate, QPen(QBrush(goldMetal(box.top(), box.bottom())), 1.4));
+    const qreal mid = box.center().y();
+    p.fillPath(kit::suitPath(1, QRectF(box.left() + 10, mid - 6, 12, 12)), QColor(240, 240, 240));
+    p.fillPath(kit::suitPath(2, QRectF(box.right() - 22, mid - 6, 12, 12)), QColor(235, 40, 50));
+    const QPainterPath name = kit::fittedText(QStringLiteral("BRISKO  VANTORO"), Face::SerifBold,
+                                              QRectF(box.left() + 28, mid - 6, box.width() - 56, 12),
+                                              Qt::AlignHCenter, 0.8);
+    p.fillPath(name, goldMetal(mid - 6, mid + 6));
+}
+
+QImage aboutLogo()
+{
+    QImage img = kit::canvas(kLogoWidth, kLogoHeight, QColor(255, 192, 128));
+    QPainter p(&img);
+    kit::prepare(p);
+    QRadialGradient glow(QPointF(90, 90), 90);
+    glow.setColorAt(0, QColor(255, 236, 190));
+    glow.setColorAt(1, QColor(255, 192, 128));
+    p.fillRect(img.rect(), glow);
+
+    // A royal flush in spades, fanned about a point below the cards.
+    const QString ranks[] = {"10", "J", "Q", "K", "A"};
+    const QPointF pivot(90.5, 175);
+    for (int i = 0; i < 5; ++i) {
+        p.save();
+        p.translate(pivot);
+        p.rotate(-36 + i * 18);
+        p.translate(-27, -150);
+        miniCard(p, 54, 78, ranks[i], i == 4 ? 1 : 1, true);
+        p.restore();
+    }
+    chip(p, QPointF(90.5, 128), 24);
+
+    // A red ribbon with the words.
+    const QRectF ribbon(10, 160, 161, 26);
+    QPainterPath band;
+    band.moveTo(ribbon.left(), ribbon.top());
+    band.lineTo(ribbon.right(), ribbon.top());
+    band.lineTo(ribbon.right() - 8, ribbon.center().y());
+    band.lineTo(ribbon.right(), ribbon.bottom());
+    band.lineTo(ribbon.left(), ribbon.bottom());
+    band.lineTo(ribbon.left() + 8, ribbon.center().y());
+    band.closeSubpath();
+    QLinearGradient red(ribbon.topLeft(), ribbon.bottomLeft());
+    red.setColorAt(0, QColor(220, 30, 40));
+    red.setColorAt(1, QColor(130, 0, 10));
+    p.fillPath(band.translated(1.5, 2), QColor(0, 0, 0, 80));
+    p.fillPath(band, red);
+    p.strokePath(band, QPen(kit::kGold, 1.2));
+    const QPainterPath words = kit::fittedText(QStringLiteral("VIDEO POKER"), Face::SerifBold,
+                                               ribbon.adjusted(18, 7, -18, -7), Qt::AlignHCenter, 0.8);
+    p.fillPath(words, goldMetal(ribbon.top() + 7, ribbon.bottom() - 7));
+    return img;
+}
+
+QImage appIcon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    kit::prepare(p);
+    p.scale(size / 64.0, size / 64.0); // drawn on a 64-unit grid
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(1, 1, 62, 62), 12, 12);
+    QRadialGradient felt(QPointF(30, 26), 44);
+    felt.setColorAt(0, QColor(20, 130, 36));
+    felt.setColorAt(1, QColor(0, 66, 6));
+    p.fillPath(tile, felt);
+    p.strokePath(tile, QPen(QBrush(goldMetal(1, 63)), size >= 32 ? 2.5 : 3.5));
+    const bool detailed = size >= 32;
+    p.save();
+    p.translate(13, 16);
+    p.rotate(-14);
+    miniCard(p, 25, 36, QStringLiteral("A"), 2, detailed);
+    p.restore();
+    p.save();
+    p.translate(28, 12);
+    p.rotate(10);
+    miniCard(p, 25, 36, QStringLiteral("A"), 1, detailed);
+    p.restore();
+    return img;
+}
+
+void generateEmblems(Output& out)
+{
+    out.gif(QStringLiteral("art/logo.gif"), aboutLogo());
+    out.png(QStringLiteral("art/icon.png"), appIcon(48));
+    for (int size : kIconSizes)
+        out.png(QStringLiteral("art/icons/%1.png").arg(size), appIcon(size));
+}
