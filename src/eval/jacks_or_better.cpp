@@ -1,0 +1,21 @@
+#include "eval/jacks_or_better.h"
+
+#include "eval/natural_tests.h"
+
+using namespace eval_detail;
+
+Category cHE_JacksOrBetter::evaluateCategory(int16_t* hand) const
+{
+    const HandFacts f = readHand(m_deck, hand);
+    return naturalCategory(f, Category::RoyalFlush, kJacksThreshold, Category::JacksOrBetter);
+}
+
+Category cHE_JacksOrBetter::flavorOfFourOfAKind(const int16_t* hand) const
+{
+    return fourOfAKindFlavor(m_deck, hand);
+}
+
+std::string_view cHE_JacksOrBetter::whatFlavorOfFourOfAKind(const int16_t* hand) const
+{
+    return categoryText(flavorOfFourOfAKind(hand));
+}

@@ -1,0 +1,82 @@
+// vantoro-tool eval: names hands given on the command line or on standard input.
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "cards/hand_text.h"
+#include "cashier/cashier.h"
+#include "commands.h"
+#include "eval/hand_evaluator.h"
+#include "options.h"
+
+namespace {
+// The selected game with its evaluator and cashier, as the table has them.
+struct Judge {
+    GameState state;
+    cHandEvaluator evaluator{state};
+    cCashier cashier{state};
+    int16_t bet = 1;
+
+    Judge(const GameInfo& game, int16_t betPerHand) : bet(betPerHand)
+    {
+        state.selectGame(game.id);
+        evaluator.HE_Initialize();
+    }
+
+    void answer(std::array<int16_t, 5> cards, std::ostream& out) const
+    {
+        const std::string_view category = evaluator.evaluateHand(cards.data());
+        out << category << '\t' << cashier.payout(category, bet) << '\n';
+    }
+};
+
+bool skippedLine(std::string_view line)
+{
+    const size_t first = line.find_first_not_of(" \t\r");
+    return first == std::string_view::npos || line[first] == '#';
+}
+
+int answerLines(const Judge& judge, CommandIo& io)
+{
+    int failed = 0;
+    std::string line;
+    for (long number = 1; std::getline(io.in, line); ++number) {
+        if (skippedLine(line))
+            continue;
+        const ParsedHand hand = parseHandLine(judge.state, line);
+        if (!hand.ok()) {
+            io.err << "vantoro-tool eval: line " << number << ": " << hand.error << '\n';
+            ++failed;
+            continue;
+        }
+        judge.answer(hand.cards, io.out);
+    }
+    return failed == 0 ? kExitOk : kExitUsage;
+}
+} // namespace
+
+int runEval(std::span<const std::string_view> args, CommandIo& io)
+{
+    ToolOptions options;
+    const std::string problem = parseOptions(args, OptionRules{.allowBet = true}, options);
+    auto fail = [&io](std::string_view message) {
+        io.err << "vantoro-tool eval: " << message << '\n';
+        return kExitUsage;
+    };
+    if (!problem.empty())
+        return fail(problem);
+    if (options.help) {
+        printUsage(io.out);
+        return kExitOk;
+    }
+    if (!options.game)
+        return fail("--game is required (an id 333..340 or an exact name such as \"Jacks or Better\")");
+    const Judge judge(*options.game, options.bet.value_or(1));
+    if (options.words.size() == 1 && options.words.front() == "-")
+        return answerLines(judge, io);
+    const ParsedHand hand = parseHandWords(judge.state, options.words);
+    if (!hand.ok())
+        return fail(hand.error + " (or give - to read hands from standard input)");
+    judge.answer(hand.cards, io.out);
+    return kExitOk;
+}

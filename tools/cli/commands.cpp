@@ -1,0 +1,79 @@
+#include "commands.h"
+
+#include <array>
+#include <exception>
+#include <ostream>
+
+namespace {
+constexpr std::array<Command, 2> kCommands{{
+    {"eval",
+     "  eval  --game GAME [--bet N] CARD CARD CARD CARD CARD\n"
+     "        Names the hand under the game and prints \"category<TAB>pay\";\n"
+     "        the category is empty when the hand wins nothing.\n"
+     "  eval  --game GAME [--bet N] -\n"
+     "        Reads one hand per line (five cards separated by blanks or\n"
+     "        commas) from standard input and answers each line the same\n"
+     "        way. Blank lines and lines starting with # are skipped. A bad\n"
+     "        line is reported on standard error with its line number; the\n"
+     "        other lines are still answered, and the exit status is 2.\n",
+     runEval},
+    {"count",
+     "  count --game GAME\n"
+     "        Names every five-card hand of the game's deck and prints\n"
+     "        \"category<TAB>count\" for each row of the game's pay table,\n"
+     "        best first, then \"No win<TAB>count\" and \"Total<TAB>count\".\n",
+     runCount},
+}};
+} // namespace
+
+std::span<const Command> commands() { return kCommands; }
+
+void printUsage(std::ostream& out)
+{
+    out << "Usage: vantoro-tool COMMAND [OPTIONS]\n"
+           "\n"
+           "Commands:\n";
+    for (const Command& c : kCommands)
+        out << c.usage;
+    out << "\n"
+           "GAME  a game id or its exact name:\n"
+           "        333 \"Jacks or Better\"     337 \"Double Joker Poker\"\n"
+           "        334 \"Bonus Poker\"         338 \"Deuces Wild\"\n"
+           "        335 \"Double Bonus Poker\"  339 \"Tens or Better\"\n"
+           "        336 \"Joker Poker\"         340 \"Deuces and Joker\"\n"
+           "CARD  a deck index (0..51; 0..52 with one joker, 0..53 with two) or a\n"
+           "      text code: the value 1..13 (1 ace, 11 jack, 12 queen, 13 king)\n"
+           "      and the suit s, h, d or c, as in 1s 10h 13c; the jokers are 15j\n"
+           "      and 16j; in the deuces games a deuce is 2s or 16s.\n"
+           "N     the bet on the hand, 1..5 (default 1): the pay is N times the\n"
+           "      pay table's amount.\n"
+           "\n"
+           "Exit status: 0 on success, 2 for bad arguments or a bad hand line,\n"
+           "1 for any other failure.\n"
+           "Help: vantoro-tool --help, or vantoro-tool COMMAND --help.\n";
+}
+
+int runTool(std::span<const std::string_view> args, CommandIo& io)
+{
+    if (args.empty()) {
+        io.err << "vantoro-tool: no command given (try vantoro-tool --help)\n";
+        return kExitUsage;
+    }
+    const std::string_view name = args.front();
+    if (name == "--help" || name == "-h" || name == "help") {
+        printUsage(io.out);
+        return kExitOk;
+    }
+    for (const Command& c : kCommands) {
+        if (c.name != name)
+            continue;
+        try {
+            return c.run(args.subspan(1), io);
+        } catch (const std::exception& e) {
+            io.err << "vantoro-tool " << name << ": " << e.what() << "\n";
+            return kExitFailure;
+        }
+    }
+    io.err << "vantoro-tool: unknown command \"" << name.substr(0, 40) << "\" (try vantoro-tool --help)\n";
+    return kExitUsage;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <iosfwd>
+#include <span>
+#include <string_view>
+
+// The tool's exit codes.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1; // something went wrong inside the tool
+inline constexpr int kExitUsage = 2;   // bad arguments or a bad input line
+
+struct CommandIo {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// One subcommand: its name on the command line, the lines it adds to the
+// usage text, and the function that runs it on the arguments after its name.
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    int (*run)(std::span<const std::string_view> args, CommandIo& io);
+};
+
+// The subcommands, in the order the usage text lists them.
+std::span<const Command> commands();
+
+// The whole tool: args are the words after the program's name.
+int runTool(std::span<const std::string_view> args, CommandIo& io);
+
+void printUsage(std::ostream& out);
+
+// Subcommands, one file each.
+int runEval(std::span<const std::string_view> args, CommandIo& io);
+int runCount(std::span<const std::string_view> args, CommandIo& io);
