@@ -135,9 +135,11 @@ std::shared_future<GameReturn> perfectPlayReturn(int32_t gameId)
     if (!game)
         throw std::invalid_argument("no game has the id " + std::to_string(gameId));
     static std::mutex guard;
-    static std::array<std::shared_future<GameReturn>, 8> results;
+    // Never destroyed, so leaving the program does not wait for a return
+    // still being worked out.
+    static auto* const results = new std::array<std::shared_future<GameReturn>, 8>;
     std::lock_guard lock(guard);
-    std::shared_future<GameReturn>& slot = results[static_cast<size_t>(game - allGames().data())];
+    std::shared_future<GameReturn>& slot = (*results)[static_cast<size_t>(game - allGames().data())];
     if (!slot.valid())
         slot = std::async(std::launch::async, [gameId] { return computeReturn(gameTables(gameId)); }).share();
     return slot;

@@ -19,8 +19,10 @@ const GameTables& gameTables(int32_t gameId)
         std::once_flag once;
         std::unique_ptr<GameTables> tables;
     };
-    static std::array<Slot, 8> slots;
-    Slot& slot = slots[static_cast<size_t>(game - allGames().data())];
+    // Never destroyed: a return still being worked out in the background at
+    // exit keeps reading its tables.
+    static auto* const slots = new std::array<Slot, 8>;
+    Slot& slot = (*slots)[static_cast<size_t>(game - allGames().data())];
     std::call_once(slot.once, [&] { slot.tables = std::make_unique<GameTables>(gameId); });
     return *slot.tables;
 }
