@@ -5,7 +5,7 @@
 #include <ostream>
 
 namespace {
-constexpr std::array<Command, 2> kCommands{{
+constexpr std::array<Command, 4> kCommands{{
     {"eval",
      "  eval  --game GAME [--bet N] CARD CARD CARD CARD CARD\n"
      "        Names the hand under the game and prints \"category<TAB>pay\";\n"
@@ -23,6 +23,26 @@ constexpr std::array<Command, 2> kCommands{{
      "        \"category<TAB>count\" for each row of the game's pay table,\n"
      "        best first, then \"No win<TAB>count\" and \"Total<TAB>count\".\n",
      runCount},
+    {"holds",
+     "  holds --game GAME CARD CARD CARD CARD CARD\n"
+     "        The 32 ways to hold the dealt hand, best first, one line each:\n"
+     "        \"MASK<TAB>EV\", MASK one character per card as given (H held,\n"
+     "        - drawn), EV the exact expected pay per credit (6 decimals),\n"
+     "        every hand drawing from the cards it has not seen. Equal EVs:\n"
+     "        more cards held first, then H earlier in the mask first.\n"
+     "  holds --game GAME -\n"
+     "        Reads one hand per line from standard input, as eval does, and\n"
+     "        prints for each \"# \" and the cards as given, the 32 lines and\n"
+     "        a blank line.\n",
+     runHolds},
+    {"return",
+     "  return (--game GAME | --all) [--detail]\n"
+     "        The return of the game's pay table under perfect play (every\n"
+     "        deal held the best way), exact, as \"ID<TAB>NAME<TAB>RETURN\"\n"
+     "        with 4 decimals (99.5439%); --all prints the eight games in id\n"
+     "        order. --detail adds, below each game, the probability of each\n"
+     "        pay row and of no win after the draw, and the time taken.\n",
+     runReturn},
 }};
 } // namespace
 

@@ -33,3 +33,5 @@ void printUsage(std::ostream& out);
 // Subcommands, one file each.
 int runEval(std::span<const std::string_view> args, CommandIo& io);
 int runCount(std::span<const std::string_view> args, CommandIo& io);
+int runHolds(std::span<const std::string_view> args, CommandIo& io);
+int runReturn(std::span<const std::string_view> args, CommandIo& io);

@@ -1,0 +1,79 @@
+// vantoro-tool holds: the 32 ways to play a dealt hand, best first.
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "analysis/exact_ratio.h"
+#include "analysis/hold_analysis.h"
+#include "cards/hand_text.h"
+#include "commands.h"
+#include "options.h"
+
+namespace {
+
+void printHolds(const analysis::GameTables& tables, const std::array<int16_t, 5>& cards, std::ostream& out)
+{
+    for (const analysis::HoldValue& v : analysis::rankHolds(tables, cards))
+        out << v.maskText() << '\t' << analysis::ExactRatio(static_cast<analysis::ExactRatio::Integer>(v.paySum),
+                                                            static_cast<analysis::ExactRatio::Integer>(v.draws))
+                                           .decimalText(6)
+            << '\n';
+}
+
+std::string_view trimmed(std::string_view line)
+{
+    const size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
+int answerLines(const GameState& state, const analysis::GameTables& tables, CommandIo& io)
+{
+    int failed = 0;
+    std::string line;
+    for (long number = 1; std::getline(io.in, line); ++number) {
+        const std::string_view text = trimmed(line);
+        if (text.empty() || text.front() == '#')
+            continue;
+        const ParsedHand hand = parseHandLine(state, text);
+        if (!hand.ok()) {
+            io.err << "vantoro-tool holds: line " << number << ": " << hand.error << '\n';
+            ++failed;
+            continue;
+        }
+        io.out << "# " << text << '\n';
+        printHolds(tables, hand.cards, io.out);
+        io.out << '\n';
+    }
+    return failed == 0 ? kExitOk : kExitUsage;
+}
+
+} // namespace
+
+int runHolds(std::span<const std::string_view> args, CommandIo& io)
+{
+    ToolOptions options;
+    const std::string problem = parseOptions(args, OptionRules{}, options);
+    auto fail = [&io](std::string_view message) {
+        io.err << "vantoro-tool holds: " << message << '\n';
+        return kExitUsage;
+    };
+    if (!problem.empty())
+        return fail(problem);
+    if (options.help) {
+        printUsage(io.out);
+        return kExitOk;
+    }
+    if (!options.game)
+        return fail("--game is required (an id 333..340 or an exact name such as \"Jacks or Better\")");
+    GameState state;
+    state.selectGame(options.game->id);
+    if (options.words.size() == 1 && options.words.front() == "-")
+        return answerLines(state, analysis::gameTables(state.currentGame), io);
+    const ParsedHand hand = parseHandWords(state, options.words);
+    if (!hand.ok())
+        return fail(hand.error + " (or give - to read hands from standard input)");
+    printHolds(analysis::gameTables(state.currentGame), hand.cards, io.out);
+    return kExitOk;
+}

@@ -1,0 +1,77 @@
+// vantoro-tool return: each game's return under perfect play, exactly.
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "analysis/game_return.h"
+#include "commands.h"
+#include "options.h"
+
+namespace {
+
+void printReturn(const GameInfo& game, bool detail, std::ostream& out)
+{
+    const auto start = std::chrono::steady_clock::now();
+    // Tables of their own, not the shared cache: --all would otherwise keep
+    // all eight games' tables at once.
+    const analysis::GameTables tables(game.id, 2);
+    const analysis::GameReturn result = analysis::computeReturn(tables, 2);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+
+    out << game.id << '\t' << game.name << '\t' << result.value.percentText(4) << '\n';
+    if (!detail)
+        return;
+    for (const analysis::GameReturn::Row& row : result.rows)
+        out << '\t' << (row.category == Category::None ? std::string_view("No win") : categoryText(row.category))
+            << '\t' << row.probability.decimalText(10) << '\n';
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.3f s", took.count());
+    out << "\tTime\t" << seconds << '\n';
+}
+
+} // namespace
+
+int runReturn(std::span<const std::string_view> args, CommandIo& io)
+{
+    // --all and --detail belong to this command alone; the shared options
+    // read the rest.
+    bool all = false, detail = false;
+    std::vector<std::string_view> rest;
+    for (std::string_view arg : args) {
+        if (arg == "--all")
+            all = true;
+        else if (arg == "--detail")
+            detail = true;
+        else
+            rest.push_back(arg);
+    }
+    ToolOptions options;
+    std::string problem = parseOptions(rest, OptionRules{}, options);
+    if (problem.empty() && !options.help) {
+        if (!options.words.empty())
+            problem = "return takes no cards";
+        else if (all && options.game)
+            problem = "give --game or --all, not both";
+        else if (!all && !options.game)
+            problem = "--game or --all is required (a game id 333..340 or an exact name such as \"Jacks or Better\")";
+    }
+    if (!problem.empty()) {
+        io.err << "vantoro-tool return: " << problem << '\n';
+        return kExitUsage;
+    }
+    if (options.help) {
+        printUsage(io.out);
+        return kExitOk;
+    }
+    if (options.game) {
+        printReturn(*options.game, detail, io.out);
+        return kExitOk;
+    }
+    for (const GameInfo& game : allGames()) {
+        printReturn(game, detail, io.out);
+        io.out.flush();
+    }
+    return kExitOk;
+}
