@@ -1,0 +1,36 @@
+#include "images/card_manager.h"
+
+#include "images/picture_loader.h"
+
+namespace {
+QString fileName(const cCard& card)
+{
+    return QString::fromStdString(card.toString()) + QStringLiteral(".gif");
+}
+} // namespace
+
+QPixmap cCardManager::largePicture(const cCard& card) const
+{
+    return loadPicture(m_dataDir, QStringLiteral("Cards/") + fileName(card));
+}
+
+QPixmap cCardManager::smallPicture(const cCard& card) const
+{
+    return loadPicture(m_dataDir, QStringLiteral("Cards/small cards/") + fileName(card));
+}
+
+void cCardManager::init(const Deck& deck)
+{
+    for (int i = 0; i < kSlots; ++i) {
+        cardImages[i] = largePicture(deck[i]);
+        smallCardImages[i] = smallPicture(deck[i]);
+    }
+}
+
+void cCardManager::reloadDeuces(const Deck& deck)
+{
+    for (int i = kFirstDeuce; i < kFirstDeuce + 4; ++i)
+        cardImages[i] = largePicture(deck[i]);
+    for (int i = kFirstDeuce; i < kFirstDeuce + 4; ++i)
+        smallCardImages[i] = smallPicture(deck[i]);
+}

@@ -1,0 +1,67 @@
+#include "images/table_pictures.h"
+
+#include "cards/games.h"
+#include "cashier/cashier.h"
+#include "eval/category.h"
+#include "images/picture_loader.h"
+
+namespace {
+QString bannerPath(std::string_view category)
+{
+    return QStringLiteral("Cards/") + QString::fromUtf8(category.data(), qsizetype(category.size())) +
+           QStringLiteral(".gif");
+}
+} // namespace
+
+void TablePictures::loadDesign()
+{
+    m_background = loadPicture(m_dataDir, QStringLiteral("art/background.gif"));
+    m_cardBack = loadPicture(m_dataDir, QStringLiteral("Cards/card-back.gif"));
+    m_holdTag = loadPicture(m_dataDir, QStringLiteral("art/hold.gif"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addPixmap(loadPicture(m_dataDir, QStringLiteral("art/icons/%1.png").arg(size)));
+    m_icon = icon;
+}
+
+void TablePictures::loadPayTables()
+{
+    for (const GameInfo& game : allGames()) {
+        const std::string_view folder = game.payTableFolder;
+        m_payTables[std::string(folder)] = loadPicture(
+            m_dataDir, QString::fromUtf8(folder.data(), qsizetype(folder.size())) + QStringLiteral("5pay.gif"));
+    }
+}
+
+QPixmap TablePictures::payTable(std::string_view folder) const
+{
+    auto it = m_payTables.find(folder);
+    return it == m_payTables.end() ? QPixmap() : it->second;
+}
+
+void TablePictures::loadBanners()
+{
+    for (const GameInfo& game : allGames())
+        for (const PayRow& row : ::payTable(game.id)) {
+            const std::string_view text = categoryText(row.category);
+            if (!text.empty() && m_banners.find(text) == m_banners.end())
+                m_banners.emplace(std::string(text), loadPicture(m_dataDir, bannerPath(text)));
+        }
+}
+
+QPixmap TablePictures::banner(std::string_view category)
+{
+    if (category.empty())
+        return {};
+    auto it = m_banners.find(category);
+    if (it != m_banners.end())
+        return it->second;
+    QPixmap picture;
+    try {
+        picture = loadPicture(m_dataDir, bannerPath(category));
+    } catch (const MissingPicture&) {
+        // No banner for this category: the large hand simply shows none.
+    }
+    m_banners.emplace(std::string(category), picture);
+    return picture;
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+class PictureBox;
+class SmallHandFrame;
+
+constexpr int kTableSmallHands = 49;
+
+// Every control of the table, by its name; arrays by index.
+struct TableWidgets {
+    std::array<PictureBox*, 5> hand1{};
+    std::array<PictureBox*, 5> picHold{};
+    std::array<PictureBox*, 5> cmdHold{};
+    PictureBox* hand1Results = nullptr;
+    PictureBox* picPayTable = nullptr;
+    std::array<PictureBox*, 8> gameButtons{}; // in the order of gameButtons()
+    std::array<SmallHandFrame*, kTableSmallHands> frmSmallHand{};
+    QLabel* lblBet = nullptr;
+    QLabel* lblLastWin = nullptr;
+    QLabel* lblCredits = nullptr;
+    QComboBox* cboPlaySounds = nullptr;
+    QPushButton* cmdReset = nullptr;
+    QPushButton* cmdCashOut = nullptr;
+    QPushButton* cmdAbout = nullptr;
+    QPushButton* cmdSpeed = nullptr;
+    QPushButton* cmdMaxBet = nullptr;
+    QPushButton* cmdDeal = nullptr;
+    QPushButton* cmdBetOne = nullptr;
+    QPushButton* cmdTest = nullptr;
+};
+
+// Builds the table's design state on a fixed 869 x 641 window: every control
+// at its pixel place and size, with its name, look and caption. Pictures come
+// later, from the picture files.
+TableWidgets buildTableLayout(QWidget* window);

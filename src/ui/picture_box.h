@@ -1,0 +1,35 @@
+#pragma once
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+// A borderless picture box: draws its picture unscaled from the top-left
+// corner, clipped to the box, over an optional background colour. A box that
+// is sized to its picture takes the size of every picture put into it,
+// keeping its top-left corner. Unlike a QLabel it draws a disabled picture
+// exactly as an enabled one; a disabled box gets no mouse events.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent, bool sizedToPicture = false);
+
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return m_picture; }
+    void setBackground(const QColor& colour);
+
+signals:
+    void pressed();  // any mouse button goes down on the box
+    void released(); // that button comes up again
+    void clicked();  // a left press and release, the release over the box
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap m_picture;
+    QColor m_background;
+    bool m_sizedToPicture;
+    bool m_leftDown = false;
+};

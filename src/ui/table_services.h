@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class cRandom;
+class ISettingsStore;
+class ITableSound;
+class QWidget;
+
+// What the table takes from outside. Every member may stay empty: the window
+// then makes its own (the per-user settings file, a generator seeded by the
+// system, the SDL sound manager, real modal boxes, the data folder found
+// beside the program). Tests fill in what they want to control. Objects given
+// here are not owned and must outlive the window.
+struct TableServices {
+    ISettingsStore* settings = nullptr;
+    cRandom* random = nullptr;
+    ITableSound* sound = nullptr;
+    // Shows a message to the player (title "Brisko Vantoro Poker 2.1", OK only).
+    std::function<void(QWidget* parent, const QString& text)> prompt;
+    // Runs the balance-reset dialog modally; answers its m_reallyReset.
+    std::function<bool(ISettingsStore& settings, QWidget* parent)> resetBalanceDialog;
+    // Shows the About box modally.
+    std::function<void(QWidget* parent)> aboutBox;
+    QString dataDir;
+};
+
+// A real message box: the table's title, an OK button, no icon.
+void showTableMessage(QWidget* parent, const QString& text);
