@@ -53,134 +53,211 @@ void outlineFill(QPainter& p, const QPainterPath& path, const QBrush& fill, qrea
     p.strokePath(path, QPen(kInk, width));
 }
 
-// One half of a court card, drawn in a w x h box whose lower edge is the
-// card's middle line.
+// Small gold flecks over a robe's cloth, clipped to it: brocade.
+void brocade(QPainter& p, const QPainterPath& cloth, QColor fleck)
+{
+    p.save();
+    p.setClipPath(cloth, Qt::IntersectClip);
+    const QRectF r = cloth.boundingRect();
+    p.setPen(Qt::NoPen);
+    p.setBrush(fleck);
+    int row = 0;
+    for (qreal y = r.top() + 2; y < r.bottom(); y += 4, ++row)
+        for (qreal x = r.left() + (row % 2 ? 2 : 0); x < r.right(); x += 4)
+            p.drawEllipse(QPointF(x, y), 0.6, 0.6);
+    p.restore();
+}
+
+// One half of a court card, drawn in a w x h box; the caller clips it along
+// the card's diagonal middle line.
 void drawHalf(QPainter& p, qreal w, qreal h, int rank, int suit)
 {
     const Robe robe = robeFor(suit);
-    const qreal cx = w / 2;
-
-    // The prop behind the figure: sword, flower or halberd.
-    if (rank == 13) {
-        QPainterPath blade = polygon({{w - 9, h}, {w - 11, 10}, {w - 10, 6}, {w - 9, 10}, {w - 7, h}});
-        outlineFill(p, blade, QColor(200, 205, 215), 0.6);
-        outlineFill(p, polygon({{w - 15, 16}, {w - 4, 16}, {w - 4, 18}, {w - 15, 18}}), kCourtGold, 0.6);
-    } else if (rank == 12) {
-        p.setPen(QPen(QColor(40, 120, 40), 1.4));
-        p.drawLine(QPointF(w - 10, h), QPointF(w - 12, 14));
-        for (int i = 0; i < 5; ++i) {
-            const qreal a = i * 2 * M_PI / 5;
-            QPainterPath petal;
-            petal.addEllipse(QPointF(w - 12 + 3 * std::cos(a), 12 + 3 * std::sin(a)), 2.4, 2.4);
-            outlineFill(p, petal, kCourtRed, 0.5);
-        }
-        QPainterPath heartOfFlower;
-        heartOfFlower.addEllipse(QPointF(w - 12, 12), 1.6, 1.6);
-        p.fillPath(heartOfFlower, kCourtGold);
-    } else {
-        p.setPen(QPen(QColor(120, 80, 40), 1.4));
-        p.drawLine(QPointF(8, h), QPointF(9, 8));
-        outlineFill(p, polygon({{9, 3}, {13, 9}, {9, 12}, {5, 9}}), QColor(200, 205, 215), 0.6);
-    }
+    const qreal cx = w / 2 - 2; // the figure stands a little left; its prop is on the right
+    const QColor trimColour = rank == 13 ? QColor(250, 250, 250) : kCourtGold;
 
     // Hair behind the head.
     if (rank == 12) {
         QPainterPath hair;
-        hair.addRoundedRect(QRectF(cx - 11, 14, 22, 24), 9, 9);
-        outlineFill(p, hair, QColor(230, 180, 60));
+        hair.addRoundedRect(QRectF(cx - 11.5, 11, 23, 27), 10, 10);
+        outlineFill(p, hair, QColor(236, 184, 60));
     } else if (rank == 11) {
         QPainterPath hair;
-        hair.addEllipse(QRectF(cx - 9.5, 13, 19, 19));
+        hair.addEllipse(QRectF(cx - 10, 10, 20, 21));
         outlineFill(p, hair, QColor(150, 90, 40));
+    } else {
+        QPainterPath hair;
+        hair.addEllipse(QRectF(cx - 10, 11, 20, 20));
+        outlineFill(p, hair, QColor(225, 225, 232));
     }
 
-    // Shoulders and robe down to the middle line.
+    // Body: shoulders, then straight down past the middle line.
     QPainterPath body;
-    body.moveTo(2, h);
-    body.cubicTo(2, h - 14, 6, h - 20, cx - 9, h - 22);
-    body.lineTo(cx + 9, h - 22);
-    body.cubicTo(w - 6, h - 20, w - 2, h - 14, w - 2, h);
+    body.moveTo(4, h);
+    body.lineTo(4, 45);
+    body.cubicTo(4, 37, 11, 33, cx - 7, 32);
+    body.lineTo(cx + 7, 32);
+    body.cubicTo(w - 13, 33, w - 6, 37, w - 6, 45);
+    body.lineTo(w - 6, h);
     body.closeSubpath();
     outlineFill(p, body, robe.main);
-    // A patterned band down the middle and a collar.
-    QPainterPath band = polygon({{cx - 5, h - 21}, {cx + 5, h - 21}, {cx + 6, h}, {cx - 6, h}});
-    outlineFill(p, band, robe.stripe, 0.6);
-    for (qreal y = h - 17; y < h - 1; y += 5) {
-        QPainterPath dot = polygon({{cx, y - 2}, {cx + 2, y}, {cx, y + 2}, {cx - 2, y}});
-        p.fillPath(dot, robe.main);
+    brocade(p, body, QColor(255, 220, 120, 150));
+
+    // The front panel of the robe in the second colour, with suit marks.
+    QPainterPath front = polygon({{cx - 6, 33}, {cx + 6, 33}, {cx + 8, h}, {cx - 8, h}});
+    outlineFill(p, front, robe.stripe, 0.7);
+    for (qreal y = 38; y < h; y += 7) {
+        const QPainterPath mark = kit::suitPath(suit, QRectF(cx - 2.5, y - 2.5, 5, 5));
+        p.fillPath(mark, robe.main);
     }
-    // Trim along the shoulders: ermine for the king, gold for the others.
-    QPainterPath trim;
-    trim.moveTo(3, h - 3);
-    trim.cubicTo(4, h - 13, 8, h - 17, cx - 8, h - 19);
-    p.strokePath(trim, QPen(rank == 13 ? QColor(250, 250, 250) : kCourtGold, 2.2));
-    trim = QPainterPath();
-    trim.moveTo(w - 3, h - 3);
-    trim.cubicTo(w - 4, h - 13, w - 8, h - 17, cx + 8, h - 19);
-    p.strokePath(trim, QPen(rank == 13 ? QColor(250, 250, 250) : kCourtGold, 2.2));
-    QPainterPath collar = polygon({{cx - 8, h - 23}, {cx + 8, h - 23}, {cx + 5, h - 18}, {cx - 5, h - 18}});
+    // Trim down the edges of the front panel and along the shoulders.
+    p.setPen(QPen(trimColour, 1.6));
+    p.drawLine(QPointF(cx - 6.5, 34), QPointF(cx - 8.5, h));
+    p.drawLine(QPointF(cx + 6.5, 34), QPointF(cx + 8.5, h));
+    QPainterPath shoulders;
+    shoulders.moveTo(5, 46);
+    shoulders.cubicTo(5, 38, 11, 34.5, cx - 6, 33.5);
+    shoulders.moveTo(w - 7, 46);
+    shoulders.cubicTo(w - 7, 38, w - 13, 34.5, cx + 6, 33.5);
+    p.strokePath(shoulders, QPen(trimColour, 2.4, Qt::SolidLine, Qt::RoundCap));
+    if (rank == 13) { // ermine spots
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        for (const QPointF& pt : {QPointF(7, 41), QPointF(11, 36.5), QPointF(w - 9, 41), QPointF(w - 13, 36.5)})
+            p.drawEllipse(pt, 0.7, 0.7);
+    }
+
+    // The arm and hand holding the prop, on the right.
+    QPainterPath sleeve;
+    sleeve.moveTo(w - 8, 40);
+    sleeve.cubicTo(w - 4, 46, w - 6, 52, w - 12, 54);
+    sleeve.lineTo(w - 17, 50);
+    sleeve.cubicTo(w - 13, 48, w - 13, 45, w - 14, 41);
+    sleeve.closeSubpath();
+    outlineFill(p, sleeve, robe.stripe, 0.7);
+    const QPointF hand(w - 13, 51);
+    if (rank == 13) { // a sceptre
+        p.setPen(QPen(kInk, 2.6));
+        p.drawLine(QPointF(hand.x(), h), QPointF(hand.x(), 13));
+        p.setPen(QPen(kCourtGold, 1.6));
+        p.drawLine(QPointF(hand.x(), h), QPointF(hand.x(), 13));
+        QPainterPath orb;
+        orb.addEllipse(QPointF(hand.x(), 11), 3, 3);
+        outlineFill(p, orb, kCourtGold, 0.7);
+        p.setPen(QPen(kCourtRed, 1));
+        p.drawLine(QPointF(hand.x(), 5), QPointF(hand.x(), 9));
+        p.drawLine(QPointF(hand.x() - 2, 6.5), QPointF(hand.x() + 2, 6.5));
+    } else if (rank == 12) { // a flower
+        p.setPen(QPen(QColor(40, 120, 40), 1.3));
+        p.drawLine(hand, QPointF(hand.x() + 1, 17));
+        outlineFill(p, polygon({{hand.x() + 1, 28}, {hand.x() + 6, 24}, {hand.x() + 1.5, 26}}), QColor(60, 150, 60),
+                    0.4);
+        for (int i = 0; i < 5; ++i) {
+            const qreal a = i * 2 * M_PI / 5;
+            QPainterPath petal;
+            petal.addEllipse(QPointF(hand.x() + 1 + 3.2 * std::cos(a), 14 + 3.2 * std::sin(a)), 2.5, 2.5);
+            outlineFill(p, petal, kCourtRed, 0.5);
+        }
+        QPainterPath centre;
+        centre.addEllipse(QPointF(hand.x() + 1, 14), 1.7, 1.7);
+        p.fillPath(centre, kCourtGold);
+    } else { // a halberd
+        p.setPen(QPen(kInk, 2.4));
+        p.drawLine(QPointF(hand.x(), h), QPointF(hand.x(), 8));
+        p.setPen(QPen(QColor(160, 110, 50), 1.4));
+        p.drawLine(QPointF(hand.x(), h), QPointF(hand.x(), 8));
+        outlineFill(p, polygon({{hand.x(), 2}, {hand.x() + 2, 8}, {hand.x() - 2, 8}}), QColor(205, 210, 220), 0.5);
+        QPainterPath axe;
+        axe.moveTo(hand.x() + 1, 9);
+        axe.cubicTo(hand.x() + 8, 8, hand.x() + 8, 18, hand.x() + 1, 16);
+        axe.closeSubpath();
+        outlineFill(p, axe, QColor(205, 210, 220), 0.6);
+    }
+    QPainterPath fist;
+    fist.addEllipse(hand, 2.8, 2.6);
+    outlineFill(p, fist, kSkin, 0.6);
+
+    // Collar.
+    QPainterPath collar = polygon({{cx - 8, 30}, {cx + 8, 30}, {cx + 5, 35}, {cx - 5, 35}});
     outlineFill(p, collar, rank == 11 ? QColor(250, 250, 250) : kCourtGold, 0.6);
 
     // The face.
     QPainterPath face;
-    face.addEllipse(QPointF(cx, 24), 7, 8.5);
+    face.addEllipse(QPointF(cx, 20.5), 7.5, 9);
     outlineFill(p, face, kSkin);
     if (rank == 13) {
         QPainterPath beard;
-        beard.moveTo(cx - 7, 24);
-        beard.cubicTo(cx - 7, 33, cx - 3, 37, cx, 38);
-        beard.cubicTo(cx + 3, 37, cx + 7, 33, cx + 7, 24);
-        beard.cubicTo(cx + 4, 29, cx - 4, 29, cx - 7, 24);
-        outlineFill(p, beard, QColor(235, 235, 240), 0.6);
+        beard.moveTo(cx - 7.5, 20);
+        beard.cubicTo(cx - 7.5, 30, cx - 3, 34, cx, 35);
+        beard.cubicTo(cx + 3, 34, cx + 7.5, 30, cx + 7.5, 20);
+        beard.cubicTo(cx + 4, 26, cx - 4, 26, cx - 7.5, 20);
+        outlineFill(p, beard, QColor(236, 236, 242), 0.6);
+        QPainterPath moustache;
+        moustache.moveTo(cx - 4, 25.5);
+        moustache.cubicTo(cx - 2, 23.5, cx + 2, 23.5, cx + 4, 25.5);
+        p.strokePath(moustache, QPen(QColor(170, 170, 180), 1.1, Qt::SolidLine, Qt::RoundCap));
     }
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
-    p.drawEllipse(QPointF(cx - 2.7, 22.5), 0.9, 0.9);
-    p.drawEllipse(QPointF(cx + 2.7, 22.5), 0.9, 0.9);
-    p.setPen(QPen(QColor(170, 60, 50), 0.9));
-    p.drawLine(QPointF(cx - 1.6, rank == 13 ? 27.5 : 28.5), QPointF(cx + 1.6, rank == 13 ? 27.5 : 28.5));
+    p.drawEllipse(QPointF(cx - 2.9, 19), 0.95, 1.05);
+    p.drawEllipse(QPointF(cx + 2.9, 19), 0.95, 1.05);
+    p.setPen(QPen(QColor(120, 80, 60), 0.6));
+    p.drawLine(QPointF(cx - 4.3, 17), QPointF(cx - 1.8, 16.8));
+    p.drawLine(QPointF(cx + 1.8, 16.8), QPointF(cx + 4.3, 17));
     p.setPen(QPen(QColor(190, 140, 110), 0.7));
-    p.drawLine(QPointF(cx, 23.5), QPointF(cx - 0.8, 26));
+    p.drawLine(QPointF(cx, 20), QPointF(cx - 0.9, 22.8));
+    if (rank != 13) {
+        p.setPen(QPen(QColor(190, 50, 50), 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(cx - 1.8, 25.3), QPointF(cx + 1.8, 25.3));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(240, 150, 140, 150));
+        p.drawEllipse(QPointF(cx - 4.5, 22.5), 1.6, 1.1);
+        p.drawEllipse(QPointF(cx + 4.5, 22.5), 1.6, 1.1);
+    }
 
     // Headwear.
     if (rank == 13) {
-        QPainterPath crown = polygon({{cx - 8, 17}, {cx - 9, 6}, {cx - 5, 11}, {cx - 2, 4}, {cx, 10}, {cx + 2, 4},
-                                      {cx + 5, 11}, {cx + 9, 6}, {cx + 8, 17}});
+        QPainterPath crown = polygon({{cx - 8.5, 13.5}, {cx - 9.5, 2.5}, {cx - 5, 7.5}, {cx - 2.2, 0.8}, {cx, 6.5},
+                                      {cx + 2.2, 0.8}, {cx + 5, 7.5}, {cx + 9.5, 2.5}, {cx + 8.5, 13.5}});
         outlineFill(p, crown, kCourtGold);
+        p.fillRect(QRectF(cx - 8.5, 11, 17, 2.5), QColor(200, 150, 20));
         p.setPen(Qt::NoPen);
         p.setBrush(kCourtRed);
-        p.drawEllipse(QPointF(cx, 14), 1.5, 1.5);
+        p.drawEllipse(QPointF(cx, 10), 1.5, 1.5);
         p.setBrush(kCourtBlue);
-        p.drawEllipse(QPointF(cx - 5, 14.5), 1.1, 1.1);
-        p.drawEllipse(QPointF(cx + 5, 14.5), 1.1, 1.1);
+        p.drawEllipse(QPointF(cx - 5, 10.5), 1.1, 1.1);
+        p.drawEllipse(QPointF(cx + 5, 10.5), 1.1, 1.1);
     } else if (rank == 12) {
         QPainterPath tiara;
-        tiara.moveTo(cx - 8, 17);
-        tiara.cubicTo(cx - 8, 11, cx - 5, 9, cx - 4, 12);
-        tiara.cubicTo(cx - 3, 6, cx + 3, 6, cx + 4, 12);
-        tiara.cubicTo(cx + 5, 9, cx + 8, 11, cx + 8, 17);
+        tiara.moveTo(cx - 8, 14);
+        tiara.cubicTo(cx - 8, 8, cx - 5, 6, cx - 4, 9);
+        tiara.cubicTo(cx - 3, 2.5, cx + 3, 2.5, cx + 4, 9);
+        tiara.cubicTo(cx + 5, 6, cx + 8, 8, cx + 8, 14);
         tiara.closeSubpath();
         outlineFill(p, tiara, kCourtGold);
         p.setPen(Qt::NoPen);
         p.setBrush(kCourtRed);
-        p.drawEllipse(QPointF(cx, 11.5), 1.4, 1.4);
+        p.drawEllipse(QPointF(cx, 8), 1.4, 1.4);
+        p.setBrush(QColor(250, 250, 250));
+        for (qreal x : {cx - 5.5, cx + 5.5})
+            p.drawEllipse(QPointF(x, 11.5), 0.9, 0.9);
     } else {
         QPainterPath cap;
-        cap.moveTo(cx - 9, 18);
-        cap.cubicTo(cx - 10, 9, cx + 4, 6, cx + 10, 13);
-        cap.lineTo(cx + 8, 18);
+        cap.moveTo(cx - 9.5, 14.5);
+        cap.cubicTo(cx - 11, 5, cx + 5, 2, cx + 11, 10);
+        cap.lineTo(cx + 8.5, 14.5);
         cap.closeSubpath();
         outlineFill(p, cap, robe.main == kCourtBlue ? kCourtRed : kCourtBlue);
+        p.fillRect(QRectF(cx - 9.5, 12.5, 18, 2.2), kCourtGold);
         QPainterPath feather;
-        feather.moveTo(cx + 6, 12);
-        feather.cubicTo(cx + 12, 4, cx + 16, 4, cx + 18, 2);
-        feather.cubicTo(cx + 15, 8, cx + 11, 11, cx + 6, 12);
+        feather.moveTo(cx + 5, 9);
+        feather.cubicTo(cx + 10, 0, cx + 14, 0.5, cx + 17, -0.5);
+        feather.cubicTo(cx + 14, 5, cx + 10, 8, cx + 5, 9);
         outlineFill(p, feather, QColor(250, 250, 250), 0.6);
     }
 
     // The suit, small, in the panel's upper left corner.
-    const QPainterPath pip = kit::suitPath(suit, QRectF(2, 2, 9, 9));
-    p.fillPath(pip, kit::suitColour(suit));
+    p.fillPath(kit::suitPath(suit, QRectF(2, 2, 9, 9)), kit::suitColour(suit));
 }
 
 } // namespace
@@ -188,23 +265,28 @@ void drawHalf(QPainter& p, qreal w, qreal h, int rank, int suit)
 void drawCourtFigure(QPainter& p, const QRectF& panel, int rank, int suit)
 {
     const Robe robe = robeFor(suit);
-    // Frame: a pale panel inside a line in the court's colour.
     p.fillRect(panel, QColor(255, 251, 236));
-    const QRectF half(panel.left(), panel.top(), panel.width(), panel.height() / 2);
+    // The two figures meet on a slanted line through the middle, as on a
+    // printed deck; each is drawn a little past it and clipped.
+    const qreal slant = 9;
+    const QPointF c = panel.center();
+    QPainterPath upper = polygon({panel.topLeft(), panel.topRight(), {panel.right(), c.y() + slant},
+                                  {panel.left(), c.y() - slant}});
+    const QRectF box(panel.left(), panel.top(), panel.width(), panel.height() / 2 + slant + 1);
     for (int turn = 0; turn < 2; ++turn) {
         p.save();
         if (turn == 1) {
-            p.translate(panel.center());
+            p.translate(c);
             p.rotate(180);
-            p.translate(-panel.center());
+            p.translate(-c);
         }
-        p.setClipRect(half);
-        p.translate(half.topLeft());
-        drawHalf(p, half.width(), half.height(), rank, suit);
+        p.setClipPath(upper);
+        p.translate(box.topLeft());
+        drawHalf(p, box.width(), box.height(), rank, suit);
         p.restore();
     }
-    p.setPen(QPen(kInk, 0.6));
-    p.drawLine(QPointF(panel.left(), panel.center().y()), QPointF(panel.right(), panel.center().y()));
+    p.setPen(QPen(kInk, 0.8));
+    p.drawLine(QPointF(panel.left(), c.y() - slant), QPointF(panel.right(), c.y() + slant));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(robe.main, 1.2));
     p.drawRect(panel);

@@ -77,7 +77,7 @@ void drawBandLogo(QPainter& p, const QRectF& box)
 {
     // A gold-rimmed plate with the game's name between two suit marks.
     QPainterPath plate;
-    plate.addRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), box.height() / 2, box.height() / 2);
+    plate.addRoundedRect(box.adjusted(1.2, 1.2, -1.2, -1.2), box.height() / 2 - 1, box.height() / 2 - 1);
     QLinearGradient dark(box.topLeft(), box.bottomLeft());
     dark.setColorAt(0, QColor(60, 10, 14));
     dark.setColorAt(1, QColor(20, 0, 4));
@@ -104,16 +104,16 @@ QImage aboutLogo()
 
     // A royal flush in spades, fanned about a point below the cards.
     const QString ranks[] = {"10", "J", "Q", "K", "A"};
-    const QPointF pivot(90.5, 175);
+    const QPointF pivot(90.5, 150);
     for (int i = 0; i < 5; ++i) {
         p.save();
         p.translate(pivot);
-        p.rotate(-36 + i * 18);
-        p.translate(-27, -150);
-        miniCard(p, 54, 78, ranks[i], i == 4 ? 1 : 1, true);
+        p.rotate(-30 + i * 15);
+        p.translate(-25, -128);
+        miniCard(p, 50, 72, ranks[i], 1, true);
         p.restore();
     }
-    chip(p, QPointF(90.5, 128), 24);
+    chip(p, QPointF(90.5, 124), 23);
 
     // A red ribbon with the words.
     const QRectF ribbon(10, 160, 161, 26);

@@ -56,7 +56,7 @@ QImage payTablePicture(const QString& gameName, const std::vector<PayPictureRow>
         const qreal y = row.center().y() - cap / 2;
         const QColor labelInk = rows[i].payForFive == best ? QColor(255, 224, 60) : QColor(255, 255, 255);
         const QPainterPath label = kit::fittedText(QString::fromStdString(rows[i].category), Face::SansBold,
-                                                   QRectF(row.left() + 3, y, 104, cap), Qt::AlignLeft, 0.7);
+                                                   QRectF(row.left() + 3, y, 108, cap), Qt::AlignLeft, 0.6);
         p.fillPath(label.translated(0.8, 0.8), QColor(0, 0, 0, 160));
         p.fillPath(label, labelInk);
         const QPainterPath pay = kit::fittedText(QString::number(rows[i].payForFive), Face::SansBold,

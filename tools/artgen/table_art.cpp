@@ -89,7 +89,7 @@ QImage tableBackground()
     // Gold lines round the pay table, the game buttons and the player's
     // displays; the cards lie on plain felt.
     goldFrame(p, QRectF(690.5, 2.5, 171, 319));
-    goldFrame(p, QRectF(703.5, 331.5, 161, 259));
+    goldFrame(p, QRectF(701.5, 331.5, 163, 259));
     goldFrame(p, QRectF(3.5, 409.5, 173, 181));
 
     // CHOOSE A GAME and a double chevron pointing down at the buttons.

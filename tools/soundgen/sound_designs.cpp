@@ -70,7 +70,8 @@ Track bigWin(int n)
         {{0.5, 0}, {0.5, 0}, {1, 4}, {0.5, 4}, {0.5, 7}},
     };
     Dice dice(seedOf("big win", n));
-    const int root = keyOf(55, n);
+    // Six fanfares in six keys: every file of the rotation is its own pair.
+    const int root = keyOf(55, n / 6);
     const double beat = 0.2 + 0.03 * (n % 3);
     const auto& fanfare = fanfares[size_t(n) % fanfares.size()];
     double at = 0;
@@ -110,19 +111,19 @@ Track smallWin(int n)
     return t;
 }
 
-// A soft, short cue: one or two low wooden notes, falling.
+// A soft, short cue: one or two low wooden notes, mostly falling. Twelve
+// keys times six shapes: no two files of the rotation alike.
 Track nothing(int n)
 {
+    static const std::vector<std::vector<int>> shapes{{0}, {0, -1}, {0, -2}, {2, 0}, {1, -1}, {0, -3}};
     Dice dice(seedOf("nothing", n));
-    const int root = keyOf(57, n);
+    const int root = keyOf(55, n);
+    const auto& shape = shapes[size_t(n / 12) % shapes.size()];
     const double gap = 0.09 + 0.01 * (n % 4);
-    const int first = n % 3;
-    const int fall = 1 + (n / 3) % 2;
-    const bool twoNotes = n % 5 != 0;
-    Track t(twoNotes ? gap + 0.3 : 0.34);
-    synth::note(t, 0, 0.16, degree(root, first), 0.5, Timbre::Marimba);
-    if (twoNotes)
-        synth::note(t, gap, 0.16 + 0.04 * dice.unit(), degree(root, first - fall), 0.45, Timbre::Marimba);
+    const double ring = 0.16 + 0.04 * dice.unit();
+    Track t(double(shape.size() - 1) * gap + ring + 0.16);
+    for (size_t i = 0; i < shape.size(); ++i)
+        synth::note(t, double(i) * gap, ring, degree(root, shape[i]), i == 0 ? 0.5 : 0.45, Timbre::Marimba);
     synth::finish(t, 0.45, 0.05);
     return t;
 }
@@ -133,7 +134,8 @@ Track resetCreds(int n)
 {
     Dice dice(seedOf("reset creds", n));
     Track t(1.05 + 0.15 * dice.unit());
-    const int keys = 2 + n % 3;
+    // Eight bell pitches times four counts of keys and coins.
+    const int keys = 2 + (n / 8) % 3;
     double at = 0;
     for (int i = 0; i < keys; ++i) {
         synth::noise(t, at, 0.018, 0.5, 0.9, 0.006, uint32_t(n * 31 + i));
@@ -144,10 +146,10 @@ Track resetCreds(int n)
     for (int i = 0; i < 6; ++i)
         synth::noise(t, at + 0.02 * i, 0.02, 0.25 - 0.02 * i, 0.5, 0.01, uint32_t(n * 53 + i));
     at += 0.12;
-    const int bell = 93 + (n % 6);
+    const int bell = 90 + (n % 8);
     synth::note(t, at, 0.55, synth::midiHz(bell), 0.45, Timbre::Bell);
     synth::note(t, at + 0.045, 0.5, synth::midiHz(bell + 4), 0.4, Timbre::Bell);
-    const int coins = 3 + n % 3;
+    const int coins = 3 + (n / 8) % 4;
     for (int i = 0; i < coins; ++i)
         synth::note(t, at + 0.18 + 0.07 * i + 0.03 * dice.unit(), 0.08, synth::midiHz(100 + dice.upTo(8)),
                     0.15, Timbre::Glass);
