@@ -193,7 +193,7 @@ Track superWin(int n)
         synth::note(t, at, hold, degree(root, d), 0.25, Timbre::Brass);
     synth::note(t, at, hold, degree(root + 12, 7), 0.4, Timbre::Brass);
     synth::drum(t, at, 65, 0.9, 0.25);
-    synth::noise(t, at, 0.9, 0.35, 0.95, 0.35, uint32_t(7 * n + 1));
+    synth::noise(t, at, 0.9, 0.2, 0.95, 0.25, uint32_t(7 * n + 1)); // the cymbal
     for (int i = 0; i < 6; ++i)
         synth::note(t, at + 0.05 * i, 0.3, degree(root + 24, i * 2 + dice.upTo(2)), 0.14, Timbre::Glass);
     synth::finish(t, 0.88, 0.2);

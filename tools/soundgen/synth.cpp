@@ -227,14 +227,15 @@ void finish(Track& t, double peak, double fadeOut)
     auto& v = t.samples;
     if (v.empty())
         return;
-    // Remove any offset with a gentle high-pass (the drums leave none that
-    // matters, but a stray one would click at the ends).
-    double mean = 0;
-    for (float s : v)
-        mean += s;
-    mean /= double(v.size());
-    for (float& s : v)
-        s -= float(mean);
+    // A gentle high-pass (about 3 Hz) takes out any offset a plucked string
+    // or a drum leaves behind, without the step that subtracting it would make.
+    double previousIn = 0, previousOut = 0;
+    for (float& s : v) {
+        const double out = s - previousIn + 0.999 * previousOut;
+        previousIn = s;
+        previousOut = out;
+        s = float(out);
+    }
     const size_t in = std::min(v.size(), size_t(0.004 * kRate));
     for (size_t i = 0; i < in; ++i)
         v[i] *= float(rise(double(i) / kRate, 0.004));
