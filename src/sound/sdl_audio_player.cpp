@@ -108,8 +108,7 @@ void SdlAudioPlayer::playBlocking(const std::filesystem::path& wav)
         // Opening and closing devices from two threads at once (the quitting
         // sound on the window's thread, the worker's sound) is kept in turn.
         std::lock_guard lock(m_mutex);
-        SDL_AudioSpec obtained{};
-        device = SDL_OpenAudioDevice(nullptr, 0, &spec, &obtained, 0);
+        device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
         if (device == 0) {
             giveUp(SDL_GetError());
             return;

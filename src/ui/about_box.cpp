@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -135,7 +136,7 @@ frmAbout::frmAbout(const QString& dataFolder, QWidget* parent)
             label->setGeometry(spec.place);
             shrinkToFit(label);
         }
-        if (spec.text == kWebAddress)
+        if (qstrcmp(spec.name, "Label16") == 0)
             Label16 = label;
     }
 
@@ -155,6 +156,17 @@ frmAbout::frmAbout(const QString& dataFolder, QWidget* parent)
     cmdClose->setDefault(true);
     cmdClose->setFocus(); // the only control that takes the focus, so Enter presses it
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmAbout::keyPressEvent(QKeyEvent* event)
+{
+    // The box has no cancel button, so Escape does nothing; OK, Enter and the
+    // close box are the ways out.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event)

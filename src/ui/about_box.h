@@ -17,6 +17,7 @@ public:
     static const QString kMailAddress;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

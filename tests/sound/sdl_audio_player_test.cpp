@@ -109,4 +109,19 @@ TEST_F(SdlAudioPlayerTest, AFileThatIsNotASoundIsReportedAndSkipped)
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
+// The game's own default sound, where the build has generated it: SDL must
+// read what the generator writes.
+TEST_F(SdlAudioPlayerTest, PlaysTheGeneratedDefaultSound)
+{
+    const auto file = std::filesystem::path(VANTORO_DATA_DIR) / "Sounds" / "default.wav";
+    if (!std::filesystem::exists(file))
+        GTEST_SKIP() << "sounds not generated: " << file;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudioPlayer player;
+    ::testing::internal::CaptureStderr();
+    player.playBlocking(file);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(player.isSilent());
+}
+
 } // namespace

@@ -181,6 +181,13 @@ TEST_F(AboutBoxTest, EnterClosesTheModalBox)
     EXPECT_FALSE(box->isVisible());
 }
 
+TEST_F(AboutBoxTest, EscapeDoesNotCloseIt)
+{
+    showBox();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(box->isVisible());
+}
+
 TEST_F(AboutBoxTest, OkClickCloses)
 {
     showBox();
