@@ -1,12 +1,11 @@
 #include "analysis/category_table.h"
 
-#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "analysis/combination_index.h"
+#include "analysis/parallel.h"
 #include "cards/game_state.h"
 #include "eval/hand_evaluator.h"
 
@@ -52,19 +51,13 @@ CategoryTable::CategoryTable(int32_t gameId, int threads) : m_gameId(gameId)
     m_rows.resize(static_cast<size_t>(choose(m_deckSize, 5)));
     // The highest cards carry the most hands, so they are handed out first.
     std::atomic<int> nextTop{m_deckSize - 1};
-    auto work = [&] {
+    onThreads(threads, [&](int) {
+        // An evaluator of its own on each thread; they only read the state.
         cHandEvaluator evaluator(state);
         evaluator.HE_Initialize();
         for (int top = nextTop--; top >= 4; top = nextTop--)
             evaluateTop(evaluator, rowOf, top, m_rows.data());
-    };
-    threads = std::clamp(threads, 1, 16);
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(work);
-    work();
-    for (std::thread& t : helpers)
-        t.join();
+    });
 }
 
 } // namespace analysis

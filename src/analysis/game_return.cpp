@@ -8,11 +8,11 @@
 #include <numeric>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "analysis/canonical_deals.h"
 #include "analysis/combination_index.h"
 #include "analysis/hold_analysis.h"
+#include "analysis/parallel.h"
 #include "cards/games.h"
 
 namespace analysis {
@@ -86,7 +86,7 @@ GameReturn computeReturn(const GameTables& tables, int threads)
     std::mutex merge;
     std::atomic<size_t> next{0};
     constexpr size_t kChunk = 2048;
-    auto work = [&] {
+    onThreads(threads, [&](int) {
         Totals mine;
         for (size_t first = next.fetch_add(kChunk); first < deals.size(); first = next.fetch_add(kChunk)) {
             const size_t last = std::min(first + kChunk, deals.size());
@@ -95,14 +95,7 @@ GameReturn computeReturn(const GameTables& tables, int threads)
         }
         std::lock_guard lock(merge);
         totals.add(mine);
-    };
-    threads = std::clamp(threads, 1, 16);
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(work);
-    work();
-    for (std::thread& t : helpers)
-        t.join();
+    });
 
     // Holding k cards leaves C(n - 5, 5 - k) draws: bring the six
     // denominators to their least common multiple.
