@@ -41,7 +41,10 @@ using HoldRanking = std::array<HoldValue, 32>;
 // the game or a card given twice.
 HoldRanking rankHolds(const GameTables& tables, std::span<const int16_t, 5> dealt);
 // The same under the selected game of `state` (state.currentGame), with that
-// game's tables built on first use and cached (gameTables).
+// game's tables built on first use and cached (gameTables). The first call
+// for a game waits for its tables (a tenth of a second or two);
+// perfectPlayReturn (game_return.h) builds them in the background, so a
+// window can ask for that when a game is selected.
 HoldRanking rankHolds(const GameState& state, std::span<const int16_t, 5> dealt);
 
 // The core of both: for five distinct deck indices in ascending order, the
