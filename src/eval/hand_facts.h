@@ -38,6 +38,10 @@ struct HandFacts {
     int16_t value[5]; // by position 0..4 of the sorted hand
     int16_t suit[5];
     int16_t sorted[5]; // the values ascending: a, b, c, d, e
+    // Which neighbouring sorted values are equal: bit 0 a = b, bit 1 b = c,
+    // bit 2 c = d, bit 3 d = e. Every test of pairs, threes and fours is a
+    // question about these four bits.
+    unsigned equal;
 };
 
 [[noreturn]] inline void throwNoCard(int position, int16_t index)
@@ -70,6 +74,9 @@ inline HandFacts readHand(const Deck& deck, int16_t* hand)
         f.sorted[i] = f.value[i];
     }
     sortFiveValues(f.sorted);
+    const int16_t* v = f.sorted;
+    f.equal = unsigned(v[0] == v[1]) | unsigned(v[1] == v[2]) << 1 | unsigned(v[2] == v[3]) << 2 |
+              unsigned(v[3] == v[4]) << 3;
     return f;
 }
 

@@ -7,7 +7,7 @@ using namespace eval_detail;
 Category cHE_JacksOrBetter::evaluateCategory(int16_t* hand) const
 {
     const HandFacts f = readHand(m_deck, hand);
-    return naturalCategory(f, Category::RoyalFlush, kJacksThreshold, Category::JacksOrBetter);
+    return naturalCategory<Category::RoyalFlush, kJacksThreshold, Category::JacksOrBetter>(f);
 }
 
 Category cHE_JacksOrBetter::flavorOfFourOfAKind(const int16_t* hand) const

@@ -27,7 +27,7 @@ Category cHE_JokerPoker::evaluateCategory(int16_t* hand) const
         return oneWildCategory(f, jokers);
     if (jokers == 2)
         return twoWildsCategory(f, jokers);
-    return naturalCategory(f, Category::NaturalRoyalFlush, kKingsThreshold, Category::KingsOrBetter);
+    return naturalCategory<Category::NaturalRoyalFlush, kKingsThreshold, Category::KingsOrBetter>(f);
 }
 
 Category cHE_JokerPoker::flavorOfFourOfAKind(const int16_t* hand) const

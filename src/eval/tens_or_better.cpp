@@ -7,7 +7,7 @@ using namespace eval_detail;
 Category cHE_TensOrBetter::evaluateCategory(int16_t* hand) const
 {
     const HandFacts f = readHand(m_deck, hand);
-    return naturalCategory(f, Category::RoyalFlush, kTensThreshold, Category::TensOrBetter);
+    return naturalCategory<Category::RoyalFlush, kTensThreshold, Category::TensOrBetter>(f);
 }
 
 Category cHE_TensOrBetter::flavorOfFourOfAKind(const int16_t* hand) const

@@ -23,37 +23,35 @@ int16_t aceAsFourteen(int16_t v) { return v == 1 ? int16_t{14} : v; }
 
 bool isFlushWithThreeWilds(const HandFacts& f, int wilds)
 {
-    return wilds >= 3 && f.suit[0] == f.suit[1];
+    return (wilds >= 3) & (f.suit[0] == f.suit[1]);
 }
 
 // The two natural values differ by 1 to 4, an ace counting as 1 or as 14.
 bool isStraightWithThreeWilds(const HandFacts& f, int wilds)
 {
-    if (wilds < 3)
-        return false;
     auto fits = [](int x, int y) {
         const int gap = x > y ? x - y : y - x;
-        return gap >= 1 && gap <= 4;
+        return (gap >= 1) & (gap <= 4);
     };
     const int16_t x = f.value[0], y = f.value[1];
-    return fits(x, y) || fits(aceAsFourteen(x), aceAsFourteen(y));
+    return (wilds >= 3) & (fits(x, y) | fits(aceAsFourteen(x), aceAsFourteen(y)));
 }
 
 bool isStraightFlushWithThreeWilds(const HandFacts& f, int wilds)
 {
-    return isStraightWithThreeWilds(f, wilds) && isFlushWithThreeWilds(f, wilds);
+    return isStraightWithThreeWilds(f, wilds) & isFlushWithThreeWilds(f, wilds);
 }
 
 // Suited, and both values 10 or more with an ace taken as 14.
 bool isWildRoyalWithThreeWilds(const HandFacts& f, int wilds)
 {
-    return wilds >= 3 && f.suit[0] == f.suit[1] && aceAsFourteen(f.value[0]) >= 10 &&
-           aceAsFourteen(f.value[1]) >= 10;
+    return (wilds >= 3) & (f.suit[0] == f.suit[1]) & (aceAsFourteen(f.value[0]) >= 10) &
+           (aceAsFourteen(f.value[1]) >= 10);
 }
 
 bool isFiveOfAKindWithThreeWilds(const HandFacts& f, int wilds)
 {
-    return wilds >= 3 && f.value[0] == f.value[1];
+    return (wilds >= 3) & (f.value[0] == f.value[1]);
 }
 
 // ---- four wild cards (only asked when there are exactly four)
@@ -70,28 +68,27 @@ bool isFourDeuces(const HandFacts& f)
 // The natural card (position 0) is an ace or a ten or better.
 bool isWildRoyalWithFourWilds(const HandFacts& f)
 {
-    return f.value[0] == 1 || f.value[0] >= 10;
+    return (f.value[0] == 1) | (f.value[0] >= 10);
 }
 
+// Three wild cards and any card make four of a kind at least.
 Category threeWildsCategory(const HandFacts& f, int wilds)
 {
-    if (isWildRoyalWithThreeWilds(f, wilds))
-        return Category::WildRoyalFlush;
-    if (isFiveOfAKindWithThreeWilds(f, wilds))
-        return Category::FiveOfAKind;
-    if (isStraightFlushWithThreeWilds(f, wilds))
-        return Category::StraightFlush;
-    return Category::FourOfAKind; // three wild cards and any card
+    const uint32_t holds = uint32_t(isWildRoyalWithThreeWilds(f, wilds)) |
+                           uint32_t(isFiveOfAKindWithThreeWilds(f, wilds)) << 1 |
+                           uint32_t(isStraightFlushWithThreeWilds(f, wilds)) << 2;
+    static constexpr std::array<Category, 4> kAnswers{Category::WildRoyalFlush, Category::FiveOfAKind,
+                                                      Category::StraightFlush, Category::FourOfAKind};
+    return firstThatHolds(holds, kAnswers);
 }
 
 // Four wild cards and any card make five of a kind at least.
 Category fourWildsCategory(const HandFacts& f)
 {
-    if (isFourDeuces(f))
-        return Category::FourDeuces;
-    if (isWildRoyalWithFourWilds(f))
-        return Category::WildRoyalFlush;
-    return Category::FiveOfAKind;
+    const uint32_t holds = uint32_t(isFourDeuces(f)) | uint32_t(isWildRoyalWithFourWilds(f)) << 1;
+    static constexpr std::array<Category, 3> kAnswers{Category::FourDeuces, Category::WildRoyalFlush,
+                                                      Category::FiveOfAKind};
+    return firstThatHolds(holds, kAnswers);
 }
 } // namespace
 
@@ -106,7 +103,7 @@ Category cHE_WildPoker::evaluateCategory(int16_t* hand) const
     case 2: return twoWildsCategory(f, wilds);
     case 3: return threeWildsCategory(f, wilds);
     default:
-        return naturalCategory(f, Category::NaturalRoyalFlush, kKingsThreshold, Category::KingsOrBetter);
+        return naturalCategory<Category::NaturalRoyalFlush, kKingsThreshold, Category::KingsOrBetter>(f);
     }
 }
 
