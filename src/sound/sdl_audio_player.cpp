@@ -92,23 +92,23 @@ void SdlAudioPlayer::playBlocking(const std::filesystem::path& wav)
         ~EndRequest() { player->endRequest(); }
     } endRequest{this};
 
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(wav.c_str(), &spec, &samples, &bytes)) {
+    if (!SDL_LoadWAV(wav.c_str(), &format, &samples, &bytes)) {
         std::fprintf(stderr, "vantoro: cannot play %s: %s\n", wav.c_str(), SDL_GetError());
         return;
     }
     std::unique_ptr<Uint8, void (*)(Uint8*)> owned(samples, SDL_FreeWAV);
 
-    spec.samples = kBufferFrames;
-    spec.callback = nullptr; // queued, not pulled by a callback
+    format.samples = kBufferFrames;
+    format.callback = nullptr; // queued, not pulled by a callback
     SDL_AudioDeviceID device = 0;
     {
         // Opening and closing devices from two threads at once (the quitting
         // sound on the window's thread, the worker's sound) is kept in turn.
         std::lock_guard lock(m_mutex);
-        device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+        device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
         if (device == 0) {
             giveUp(SDL_GetError());
             return;
@@ -116,7 +116,7 @@ void SdlAudioPlayer::playBlocking(const std::filesystem::path& wav)
     }
     if (SDL_QueueAudio(device, samples, bytes) == 0) {
         SDL_PauseAudioDevice(device, 0);
-        waitUntilHeard(device, 1000 * kBufferFrames / spec.freq + kServerSlackMs);
+        waitUntilHeard(device, 1000 * kBufferFrames / format.freq + kServerSlackMs);
     }
     std::lock_guard lock(m_mutex);
     SDL_CloseAudioDevice(device); // stops at once if cut short

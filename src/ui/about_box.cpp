@@ -59,7 +59,7 @@ void shrinkToFit(QLabel* label)
     }
 }
 
-struct LabelSpec {
+struct LabelLayout {
     const char* name;
     QRect place; // an empty size means sized to its text, on one line
     QString text;
@@ -92,7 +92,7 @@ frmAbout::frmAbout(const QString& dataFolder, QWidget* parent)
 
     const QFont title = boxFont(kSerif, 24, true, true);
     const QColor text; // the window's own text colour
-    const LabelSpec labels[] = {
+    const LabelLayout labels[] = {
         {"Label2", {8, 16, 145, 33}, QStringLiteral("Brisko"), kTeal, title},
         {"Label6", {24, 48, 161, 33}, QStringLiteral("Vantoro"), kTeal, title},
         {"Label7", {8, 80, 185, 33}, QStringLiteral("Video Poker"), kTeal, title},
@@ -117,26 +117,26 @@ frmAbout::frmAbout(const QString& dataFolder, QWidget* parent)
         {"lblThanks", {59, 456, 0, 0}, QStringLiteral("Thanks to our artist for the card and table artwork"), text,
          font()},
     };
-    for (const auto& spec : labels) {
-        auto* label = new QLabel(spec.text, this);
-        label->setObjectName(QString::fromLatin1(spec.name));
-        label->setFont(spec.font);
+    for (const auto& drawn : labels) {
+        auto* label = new QLabel(drawn.text, this);
+        label->setObjectName(QString::fromLatin1(drawn.name));
+        label->setFont(drawn.font);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAutoFillBackground(true); // opaque, on the window's colour
-        if (spec.colour.isValid()) {
+        if (drawn.colour.isValid()) {
             QPalette lp = label->palette();
-            lp.setColor(QPalette::WindowText, spec.colour);
+            lp.setColor(QPalette::WindowText, drawn.colour);
             label->setPalette(lp);
         }
-        if (spec.place.isEmpty()) {
-            label->move(spec.place.topLeft());
+        if (drawn.place.isEmpty()) {
+            label->move(drawn.place.topLeft());
             label->adjustSize();
         } else {
             label->setWordWrap(true);
-            label->setGeometry(spec.place);
+            label->setGeometry(drawn.place);
             shrinkToFit(label);
         }
-        if (qstrcmp(spec.name, "Label16") == 0)
+        if (qstrcmp(drawn.name, "Label16") == 0)
             Label16 = label;
     }
 
