@@ -1,0 +1,194 @@
+// The table window on Qt's offscreen platform:
+//  - ColdStartToFirstPaint (printed once before the benchmarks): from main()
+//    to the first paint of a window built with all its real services, the
+//    QApplication included;
+//  - BM_StartToFirstPaint: building, starting and showing another window
+//    until it is first painted, in a running application;
+//  - BM_DrawAtSpeedZero: from the Deal button's draw to the last hand shown;
+//  - peak_rss_MB on each: the process's peak resident memory (ru_maxrss).
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "cards/random.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
+#include "ui/main_window.h"
+#include "ui/picture_box.h"
+#include "ui/table_sound.h"
+
+namespace {
+
+double peakRssMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+// Milliseconds from the process's start (as the kernel records it, in clock
+// ticks of 10 ms) to now: the dynamic loading of Qt before main() included.
+double msSinceProcessStart()
+{
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // Field 22, counted after the command name's closing parenthesis.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22; ++i)
+        fields >> field;
+    const double startMs = std::stod(field) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6 - startMs;
+}
+
+class SilentSound : public ITableSound {
+public:
+    void pumpTheJam(std::string_view) override {}
+    void setPlayStatus(bool) override {}
+    void shutDown() override {}
+};
+
+// Signals when a widget is painted for the first time.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+void waitFor(const bool& flag)
+{
+    while (!flag)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+}
+
+struct Table {
+    MemorySettingsStore store;
+    cRandom random{1234};
+    SilentSound sound;
+    std::unique_ptr<MainWindow> window;
+
+    Table()
+    {
+        // Enough credits for every iteration of a long run.
+        store.write(settings_keys::kBalanceApp, settings_keys::kBalanceSection, settings_keys::kBalanceKey,
+                    "2000000000");
+        TableServices services;
+        services.settings = &store;
+        services.random = &random;
+        services.sound = &sound;
+        services.prompt = [](QWidget*, const QString&) {};
+        services.dataDir = QStringLiteral(VANTORO_DATA_DIR);
+        window = std::make_unique<MainWindow>(std::move(services));
+    }
+};
+
+void BM_StartToFirstPaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Table table;
+        FirstPaint paint(table.window.get());
+        if (!table.window->load()) {
+            state.SkipWithError("start-up failed: a picture is missing");
+            return;
+        }
+        table.window->show();
+        waitFor(paint.painted);
+        state.PauseTiming();
+        table.window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_rss_MB"] = peakRssMegabytes();
+}
+BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DrawAtSpeedZero(benchmark::State& state)
+{
+    Table table;
+    MainWindow& window = *table.window;
+    if (!window.load()) {
+        state.SkipWithError("start-up failed: a picture is missing");
+        return;
+    }
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window was never shown");
+        return;
+    }
+    auto* speed = window.findChild<QPushButton*>("cmdSpeed");
+    auto* maxBet = window.findChild<QPushButton*>("cmdMaxBet");
+    auto* deal = window.findChild<QPushButton*>("cmdDeal");
+    while (window.speedDelay() != 0)
+        speed->click();
+    bool finished = false;
+    QObject::connect(&window, &MainWindow::drawFinished, [&finished] { finished = true; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        maxBet->click();
+        QCoreApplication::processEvents(); // the deal's repaint, outside the measure
+        finished = false;
+        state.ResumeTiming();
+        deal->click();
+        waitFor(finished);
+    }
+    state.counters["peak_rss_MB"] = peakRssMegabytes();
+}
+BENCHMARK(BM_DrawAtSpeedZero)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One cold start with every real service, as the program starts.
+void coldStart(const QElapsedTimer& sinceMain)
+{
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    MainWindow window;
+    FirstPaint paint(&window);
+    if (!window.load()) {
+        std::printf("ColdStartToFirstPaint: start-up failed\n");
+        return;
+    }
+    window.show();
+    waitFor(paint.painted);
+    std::printf("ColdStartToFirstPaint: %.1f ms from main() (QApplication included), about %.0f ms from "
+                "the process's start; peak RSS %.1f MB\n",
+                double(sinceMain.nsecsElapsed()) / 1e6, msSinceProcessStart(), peakRssMegabytes());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    if (qEnvironmentVariableIsEmpty("VANTORO_DATA_DIR"))
+        qputenv("VANTORO_DATA_DIR", VANTORO_DATA_DIR);
+    QApplication app(argc, argv);
+    coldStart(sinceMain);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
