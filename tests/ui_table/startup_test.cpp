@@ -1,5 +1,6 @@
 // Start-up from the stored settings, good, missing and bad.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "images/card_manager.h"
 #include "table_fixture.h"
 #include "ui/picture_box.h"
+#include "ui/data_paths.h"
 #include "ui/small_hand_frame.h"
 
 namespace {
@@ -157,6 +159,17 @@ TEST_F(StartupTest, ClosingStoresNothingAndStopsTheSound)
     EXPECT_EQ(store.writes, writes);
     EXPECT_EQ(sound.shutDowns, 1);
     EXPECT_EQ(stored("MOX50", "Fsec", "Fset"), "600");
+}
+
+TEST(DataPathsTest, EnvironmentWinsElseBesideTheProgram)
+{
+    const QByteArray saved = qgetenv("VANTORO_DATA_DIR");
+    qputenv("VANTORO_DATA_DIR", "/somewhere/else");
+    EXPECT_EQ(dataDirectory(), "/somewhere/else");
+    // The tests live beside the generated pictures, as the game does in the build tree.
+    qunsetenv("VANTORO_DATA_DIR");
+    EXPECT_EQ(QDir(dataDirectory()), QDir(QCoreApplication::applicationDirPath()));
+    qputenv("VANTORO_DATA_DIR", saved);
 }
 
 } // namespace
