@@ -122,17 +122,19 @@ QByteArray digest(const QImage& img)
 }
 
 // A copy-and-paste slip (two names sharing one drawing, the wild deuce drawn
-// as the natural one, the two jokers alike) shows up as equal pictures.
-TEST(CardPictures, EveryCardLooksDifferentInBothSizes)
+// as the natural one, the two jokers alike, a button's pressed picture the
+// same as its up picture, two banners with one text) shows up as equal
+// pictures.
+TEST(Pictures, NoTwoLookAlike)
 {
-    for (const char* folder : {"Cards/", "Cards/small cards/"}) {
-        std::map<QByteArray, QString> seen;
-        for (const auto& [code, card] : allCards()) {
-            const QImage img = load(QLatin1String(folder) + code + ".gif");
-            ASSERT_FALSE(img.isNull()) << folder << qPrintable(code);
-            const auto [it, fresh] = seen.emplace(digest(img), code);
-            EXPECT_TRUE(fresh) << folder << qPrintable(code) << " looks like " << qPrintable(it->second);
-        }
+    std::map<QByteArray, QString> seen;
+    for (const Picture& picture : expectedPictures()) {
+        if (picture.path.startsWith(QLatin1String("art/icon")))
+            continue; // the icon comes in several sizes, 48 px twice
+        const QImage img = load(picture.path);
+        ASSERT_FALSE(img.isNull()) << qPrintable(picture.path);
+        const auto [it, fresh] = seen.emplace(digest(img), picture.path);
+        EXPECT_TRUE(fresh) << qPrintable(picture.path) << " looks like " << qPrintable(it->second);
     }
 }
 
