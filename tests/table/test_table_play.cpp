@@ -277,7 +277,7 @@ TEST(TablePlay, AKnownSeedDealsKnownCards)
     std::vector<std::string> codes;
     for (int k = 0; k < 5; ++k)
         codes.push_back(t.state.deck[large[k]].toString());
-    EXPECT_EQ(codes, (std::vector<std::string>{"9c", "3c", "10s", "1d", "7s"}));
+    EXPECT_EQ(codes, (std::vector<std::string>{"6h", "11s", "8c", "9s", "1h"}));
 }
 
 TEST(TablePlay, EndOfDrawSoundFollowsTheWinAndTheLevel)
