@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The README's screenshot program plays its deal and draw and writes a picture
+# of the whole table; the same seed gives the same picture.
+source "$(dirname "$0")/lib.sh"
+shot=$1
+"$shot" "$work/a.png" 3 >/dev/null || fail "the first picture"
+"$shot" "$work/b.png" 3 >/dev/null || fail "the second picture"
+[ "$(head -c 8 "$work/a.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "not a PNG"
+size=$(png_size "$work/a.png")
+[ "$size" != 0x0 ] || fail "an empty picture"
+cmp -s "$work/a.png" "$work/b.png" || fail "two runs with one seed differ"
+! "$shot" "$work/c.png" seven 2>/dev/null || fail "a bad seed was taken"
+[ ! -e "$work/c.png" ] || fail "a bad seed left a picture"
+echo "screenshot: $size"
