@@ -67,8 +67,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vantoro-poker"));
     // Lets the desktop match the window to its installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vantoro.Poker"));
-    // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vantoro.Poker"));
     if (checking)
         return selfTest();
     MainWindow window;
