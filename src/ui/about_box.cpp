@@ -109,6 +109,7 @@ frmAbout::frmAbout(const QString& dataFolder, QWidget* parent)
          text, font()},
         {"Label14", {67, 288, 233, 25}, QStringLiteral("See Pay Tables for payouts"), text,
          boxFont(kSans, 12, true)},
+        {"lblKeys", {32, 320, 329, 17}, QStringLiteral("Keys: 1-5 hold, Enter or Space deal and draw, F2 advisor"), text, font()},
         {"Label16", {32, 352, 329, 25}, kWebAddress, kLinkBlue, boxFont(kSans, 12, true, true)},
         {"Label17", {16, 392, 313, 17},
          QStringLiteral("I want to hear from you!  Send suggestions and comments to:"), text, font()},

@@ -14,12 +14,14 @@
 #include "settings/ini_settings_store.h"
 #include "settings/stored_values.h"
 #include "ui/about_box.h"
+#include "ui/advisor_window.h"
 #include "ui/data_paths.h"
 #include "ui/input_guard.h"
 #include "ui/picture_box.h"
 #include "ui/reset_balance_dialog.h"
 #include "ui/reveal_driver.h"
 #include "ui/small_hand_frame.h"
+#include "ui/table_keys.h"
 #include "ui/table_look.h"
 #include "ui/table_sound.h"
 
@@ -62,10 +64,19 @@ MainWindow::MainWindow(TableServices services, QWidget* parent)
     m_play = std::make_unique<cTablePlay>(m_state, *m_random, *m_evaluator, *m_cashier);
     m_cardManager = std::make_unique<cCardManager>(m_dataDir);
     connectControls();
+    // 1 to 5, Enter, Space and F2 (table_keys.h); the window owns it.
+    new TableKeys(this, m_ui,
+                  {[this](int p) { toggleHold(p); },
+                   [this] {
+                       if (m_advisor)
+                           m_advisor->toggle();
+                   },
+                   [this] { return revealing(); }});
 }
 
 MainWindow::~MainWindow()
 {
+    delete m_advisor; // it watches the table, so it goes first
     m_reveal->stop();
     if (m_soundManager)
         m_soundManager->shutDown();
@@ -205,6 +216,8 @@ bool MainWindow::load()
         prompt(QStringLiteral("The stored sound level \"%1\" is not one of the levels, so it is set to "
                               "\"%2\".")
                    .arg(QString::fromStdString(level.storedText), m_ui.cboPlaySounds->currentText()));
+    m_advisor = new AdvisorWindow(*this, *m_settings);
+    m_advisor->restore();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "ui/main_window_layout.h"
 #include "ui/table_services.h"
 
+class AdvisorWindow;
 class cCardManager;
 class cCashier;
 class cHandEvaluator;
@@ -47,9 +48,15 @@ public:
     const std::string& payTableFolder() const { return m_payTableFolder; }
     // True from the Deal button's draw until the last result is shown.
     bool revealing() const;
+    // What the last draw decided, complete once drawFinished() is emitted.
+    const DrawOutcome& lastOutcome() const { return m_outcome; }
+    AdvisorWindow* advisor() const { return m_advisor; }
 
 signals:
+    // The large hand shows a new deal (the test deal included).
+    void dealtHand();
     void drawFinished();
+    void gameSelected();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -116,4 +123,5 @@ private:
     DrawOutcome m_outcome; // the draw being revealed
     RevealDriver* m_reveal = nullptr;
     InputGuard* m_inputGuard = nullptr;
+    AdvisorWindow* m_advisor = nullptr; // made by load()
 };

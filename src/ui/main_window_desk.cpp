@@ -25,6 +25,7 @@ void MainWindow::selectGame(int button)
     } catch (const MissingPicture& missing) {
         tellMissingPicture(missing);
     }
+    emit gameSelected();
 }
 
 void MainWindow::showPayTable()

@@ -47,6 +47,7 @@ void MainWindow::showDeal()
     m_ui.lblLastWin->setText(QString());
     enableGameButtons(false);
     update();
+    emit dealtHand();
 }
 
 void MainWindow::showSmallCardBacks()
@@ -208,4 +209,6 @@ void MainWindow::cmdTest_Click()
     m_play->setTestHand();
     showLargeHand(m_play->largeHand().data());
     update();
+    if (m_play->dealt())
+        emit dealtHand();
 }

@@ -1,0 +1,146 @@
+#include "analysis/play_statistics.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+#include <stdexcept>
+
+namespace analysis {
+
+namespace {
+
+constexpr std::string_view kNoWinKey = "none";
+
+bool usableExpectation(double value)
+{
+    return std::isfinite(value) && value >= 0;
+}
+
+template <typename T>
+bool parseNumber(std::string_view text, T& out)
+{
+    if (text.empty())
+        return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+template <typename T>
+void appendField(std::string& text, std::string_view key, T value)
+{
+    char digits[64];
+    // Shortest text that reads back as the same number.
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    if (!text.empty())
+        text += '|';
+    text += key;
+    text += ':';
+    text.append(digits, result.ptr);
+}
+
+} // namespace
+
+void PlayStatistics::addPlay(int64_t bet, int64_t won, double chosenExpected, double bestExpected,
+                             std::span<const Category> hands)
+{
+    if (bet < 0 || won < 0)
+        throw std::invalid_argument("a play's bet and win cannot be negative");
+    if (!usableExpectation(chosenExpected) || !usableExpectation(bestExpected))
+        throw std::invalid_argument("a play's expected win must be a number, zero or more");
+    for (Category category : hands)
+        if (static_cast<size_t>(category) >= m_counts.size())
+            throw std::invalid_argument("a hand's category is not one the game knows");
+    ++m_plays;
+    m_bet += bet;
+    m_won += won;
+    m_chosenExpected += chosenExpected;
+    m_bestExpected += bestExpected;
+    for (Category category : hands)
+        ++m_counts[static_cast<size_t>(category)];
+}
+
+int64_t PlayStatistics::hands() const
+{
+    return std::accumulate(m_counts.begin(), m_counts.end(), int64_t{0});
+}
+
+std::optional<double> PlayStatistics::perCreditBet(double amount) const
+{
+    if (m_bet == 0)
+        return std::nullopt;
+    return amount / static_cast<double>(m_bet);
+}
+
+std::string PlayStatistics::toText() const
+{
+    std::string text;
+    appendField(text, "plays", m_plays);
+    appendField(text, "bet", m_bet);
+    appendField(text, "won", m_won);
+    appendField(text, "chosen", m_chosenExpected);
+    appendField(text, "best", m_bestExpected);
+    for (int i = 0; i < kCategoryCount; ++i) {
+        if (m_counts[i] == 0)
+            continue;
+        const auto category = static_cast<Category>(i);
+        appendField(text, category == Category::None ? kNoWinKey : categoryText(category), m_counts[i]);
+    }
+    return text;
+}
+
+std::optional<PlayStatistics> PlayStatistics::fromText(std::string_view text)
+{
+    PlayStatistics s;
+    // Each field may appear once; the five totals must all be there.
+    std::array<bool, 5> totalSeen{};
+    std::array<bool, kCategoryCount> countSeen{};
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('|', start), text.size());
+        const std::string_view field = text.substr(start, end - start);
+        start = end + 1;
+        const size_t equals = field.find(':');
+        if (equals == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view key = field.substr(0, equals);
+        const std::string_view value = field.substr(equals + 1);
+
+        constexpr std::array<std::string_view, 5> kTotals{"plays", "bet", "won", "chosen", "best"};
+        const auto total = std::find(kTotals.begin(), kTotals.end(), key);
+        if (total != kTotals.end()) {
+            const size_t t = static_cast<size_t>(total - kTotals.begin());
+            if (totalSeen[t])
+                return std::nullopt;
+            totalSeen[t] = true;
+            bool ok = false;
+            switch (t) {
+            case 0: ok = parseNumber(value, s.m_plays) && s.m_plays >= 0; break;
+            case 1: ok = parseNumber(value, s.m_bet) && s.m_bet >= 0; break;
+            case 2: ok = parseNumber(value, s.m_won) && s.m_won >= 0; break;
+            case 3: ok = parseNumber(value, s.m_chosenExpected) && usableExpectation(s.m_chosenExpected); break;
+            case 4: ok = parseNumber(value, s.m_bestExpected) && usableExpectation(s.m_bestExpected); break;
+            }
+            if (!ok)
+                return std::nullopt;
+            continue;
+        }
+        const std::optional<Category> category =
+            key == kNoWinKey ? std::optional(Category::None)
+                             : (key.empty() ? std::nullopt : categoryFromText(key));
+        if (!category)
+            return std::nullopt;
+        const auto c = static_cast<size_t>(*category);
+        int64_t count = 0;
+        if (countSeen[c] || !parseNumber(value, count) || count <= 0)
+            return std::nullopt;
+        countSeen[c] = true;
+        s.m_counts[c] = count;
+    }
+    for (bool seen : totalSeen)
+        if (!seen)
+            return std::nullopt;
+    return s;
+}
+
+} // namespace analysis

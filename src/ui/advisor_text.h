@@ -1,0 +1,26 @@
+#pragma once
+#include <QColor>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "cards/game_state.h"
+
+// How the advisor writes cards and numbers.
+namespace advisor_text {
+
+// A card as a player names it: "K♠", "10♥", "A♦", "2♣", "Joker"; a deuce reads
+// "2" in every game. Empty for an index that is no card.
+QString cardName(const GameState& state, int16_t index);
+// Red for hearts and diamonds, black otherwise.
+QColor cardColour(const GameState& state, int16_t index);
+
+// "99.54%" (two decimals), or "–" when there is nothing to show.
+QString percent(std::optional<double> ratio);
+// Credits with two decimals ("123.45"); a positive amount that would read
+// "0.00" gets four ("0.0040"), so a cost is never shown as nothing.
+QString credits(double amount);
+// "Best hold", or "Cost: 3.21 credits over the fifty hands".
+QString verdict(bool best, double cost);
+
+} // namespace advisor_text

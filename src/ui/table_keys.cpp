@@ -1,0 +1,91 @@
+#include "ui/table_keys.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "ui/picture_box.h"
+
+TableKeys::TableKeys(QWidget* table, const TableWidgets& ui, Actions actions)
+    : QObject(table), m_table(table), m_ui(ui), m_actions(std::move(actions))
+{
+    // Keys go to the focused control first, and the controls never change.
+    m_table->installEventFilter(this);
+    for (QWidget* control : m_table->findChildren<QWidget*>())
+        control->installEventFilter(this);
+
+    m_ui.cmdMaxBet->setToolTip(QStringLiteral("Max Bet: Enter or Space"));
+    m_ui.cmdDeal->setToolTip(QStringLiteral("Deal: Enter or Space"));
+    for (int p = 0; p < 5; ++p)
+        m_ui.cmdHold[p]->setToolTip(QStringLiteral("Hold: key %1").arg(p + 1));
+    m_ui.cmdAbout->setToolTip(QStringLiteral("About the game and its keys. F2 opens the advisor."));
+}
+
+bool TableKeys::inSoundField() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == m_ui.cboPlaySounds || m_ui.cboPlaySounds->isAncestorOf(focus));
+}
+
+void TableKeys::play()
+{
+    // The buttons' own states say which step comes next.
+    if (m_ui.cmdDeal->isEnabled())
+        m_ui.cmdDeal->click();
+    else if (m_ui.cmdMaxBet->isEnabled())
+        m_ui.cmdMaxBet->click();
+}
+
+bool TableKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        m_tabbedTo = m_tabbing && byTab ? qobject_cast<QWidget*>(watched) : nullptr;
+        m_tabbing = false;
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+
+    // A key travels from the focused control up to the window; every step
+    // decides the same way, so acting once and taking the key is enough.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    m_tabbing = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (key->key() == Qt::Key_F2) {
+        if (!key->isAutoRepeat() && m_actions.toggleAdvisor)
+            m_actions.toggleAdvisor();
+        return true;
+    }
+
+    int position = -1;
+    switch (key->key()) {
+    case Qt::Key_1: position = 0; break;
+    case Qt::Key_2: position = 1; break;
+    case Qt::Key_3: position = 2; break;
+    case Qt::Key_4: position = 3; break;
+    case Qt::Key_5: position = 4; break;
+    case Qt::Key_Space: {
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && focus == m_tabbedTo && qobject_cast<const QPushButton*>(focus))
+            return false; // the button's own Space
+        break;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter: break;
+    default: return false;
+    }
+    if (inSoundField())
+        return false;
+    if (key->isAutoRepeat() || (m_actions.busy && m_actions.busy()))
+        return true;
+    if (position >= 0)
+        m_actions.hold(position);
+    else
+        play();
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "ui/main_window_layout.h"
+
+// The table's keys, as players of the game expect them:
+//   1 to 5          hold or release that card (as a click on it does);
+//   Enter or Space  Max Bet while the table waits for a bet, Deal (the draw)
+//                   once the cards are dealt (as a click on that button does);
+//   F2              opens or closes the advisor.
+// Digits, Enter and Space go to the sound-level field instead while it has the
+// focus. A push button the player moved the focus to with Tab keeps its Space
+// (that is how the Test button, out of the mouse's reach, is pressed); a
+// button that merely holds the focus after a click does not, or Space after a
+// draw would press whatever button the focus fell to. Keys held down do not
+// repeat a play. While a draw is revealed the window's input guard swallows
+// every key before it gets here; busy() stops them too.
+class TableKeys : public QObject {
+    Q_OBJECT
+public:
+    struct Actions {
+        std::function<void(int position)> hold;
+        std::function<void()> toggleAdvisor;
+        std::function<bool()> busy;
+    };
+
+    // Watches the window and every control in it, and gives the play buttons
+    // and the hold buttons tooltips that name their keys.
+    TableKeys(QWidget* table, const TableWidgets& ui, Actions actions);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool inSoundField() const;
+    void play();
+
+    QWidget* m_table;
+    TableWidgets m_ui;
+    Actions m_actions;
+    bool m_tabbing = false;            // a Tab or Backtab press is being handled
+    QPointer<QWidget> m_tabbedTo;      // the control that Tab gave the focus to, if it still has it
+};
