@@ -55,9 +55,13 @@ struct HandFacts {
 // as it was.
 inline void checkCards(const int16_t* hand, int count)
 {
+    bool bad = false;
     for (int i = 0; i < count; ++i)
-        if (static_cast<uint16_t>(hand[i]) >= kFirstJoker + 2)
-            throwNoCard(i, hand[i]);
+        bad |= static_cast<uint16_t>(hand[i]) >= kFirstJoker + 2;
+    if (bad) [[unlikely]]
+        for (int i = 0; i < count; ++i)
+            if (static_cast<uint16_t>(hand[i]) >= kFirstJoker + 2)
+                throwNoCard(i, hand[i]);
 }
 
 // Sorts hand[0..4] ascending by deck index in place (the evaluators' side
@@ -65,10 +69,14 @@ inline void checkCards(const int16_t* hand, int count)
 inline HandFacts readHand(const Deck& deck, int16_t* hand)
 {
     checkCards(hand, 5);
-    sortFiveValues(hand);
+    // Sorted in registers and read from there; the caller's copy is written
+    // back on the side, not read again.
+    int16_t index[5] = {hand[0], hand[1], hand[2], hand[3], hand[4]};
+    sortFiveValues(index);
     HandFacts f;
     for (int i = 0; i < 5; ++i) {
-        const cCard& card = deck[hand[i]];
+        hand[i] = index[i];
+        const cCard& card = deck[index[i]];
         f.value[i] = card.getValue();
         f.suit[i] = card.getSuit();
         f.sorted[i] = f.value[i];

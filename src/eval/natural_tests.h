@@ -62,18 +62,20 @@ inline bool isFlush(const HandFacts& f)
     return (s[1] == s[0]) & (s[2] == s[0]) & (s[3] == s[0]) & (s[4] == s[0]);
 }
 
-// (a, b, c, d, e) = (1, 10, 11, 12, 13): the ace-high run.
+// (a, b, c, d, e) = (1, 10, 11, 12, 13): the ace-high run. With no two
+// sorted values equal, a = 1, b = 10 and e = 13 leave c = 11 and d = 12.
 inline bool isRoyal(const HandFacts& f)
 {
     const int16_t* v = f.sorted;
-    return (v[0] == 1) & (v[1] == 10) & (v[2] == 11) & (v[3] == 12) & (v[4] == 13);
+    return (f.equal == 0) & (v[0] == 1) & (v[1] == 10) & (v[4] == 13);
 }
 
 // Five consecutive values, or the ace-high run; never a run through the ace.
+// Five different ascending values with e = a + 4 are consecutive.
 inline bool isStraight(const HandFacts& f)
 {
     const int16_t* v = f.sorted;
-    return ((v[1] == v[0] + 1) & (v[2] == v[1] + 1) & (v[3] == v[2] + 1) & (v[4] == v[3] + 1)) | isRoyal(f);
+    return ((f.equal == 0) & (v[4] - v[0] == 4)) | isRoyal(f);
 }
 
 // A pair of aces, or two equal neighbouring sorted values above the
@@ -81,9 +83,11 @@ inline bool isStraight(const HandFacts& f)
 inline bool isHighPair(const HandFacts& f, int threshold)
 {
     const int16_t* v = f.sorted;
-    return ((v[0] == 1) & (v[1] == 1)) | ((v[0] == v[1]) & (v[0] > threshold)) |
-           ((v[1] == v[2]) & (v[1] > threshold)) | ((v[2] == v[3]) & (v[2] > threshold)) |
-           ((v[3] == v[4]) & (v[3] > threshold));
+    // Bit i: sorted value i is above the threshold; it counts where it
+    // equals its right-hand neighbour.
+    const unsigned above = unsigned(v[0] > threshold) | unsigned(v[1] > threshold) << 1 |
+                           unsigned(v[2] > threshold) << 2 | unsigned(v[3] > threshold) << 3;
+    return ((v[0] == 1) & (v[1] == 1)) | ((f.equal & above) != 0);
 }
 
 inline constexpr int kJacksThreshold = 10;
