@@ -62,13 +62,14 @@ TEST(Cli, EvalNamesAndPricesOneHand)
         std::vector<std::string> args;
         std::string out;
     } const cases[] = {
-        {{"eval", "--game", "333", "1s", "13s", "12s", "11s", "10s"}, "Royal Flush\t800\n"},
+        {{"eval", "--game", "333", "1s", "13s", "12s", "11s", "10s"}, "Royal Flush\t4000\n"}, // five credits unless told
+        {{"eval", "--game", "333", "--bet", "1", "1s", "13s", "12s", "11s", "10s"}, "Royal Flush\t800\n"},
         {{"eval", "--game", "Jacks or Better", "--bet", "5", "44", "10", "9", "8", "7"}, "Royal Flush\t4000\n"},
         {{"eval", "--game=334", "--bet=5", "1s", "1h", "1d", "1c", "13s"}, "Four Aces\t400\n"},
         {{"eval", "--game", "336", "--bet", "5", "1s", "13s", "12s", "11s", "10s"}, "Natural Royal Flush\t4700\n"},
-        {{"eval", "--game", "340", "2s", "16h", "2d", "2c", "15j"}, "Five Wild\t2000\n"},
+        {{"eval", "--game", "340", "2s", "16h", "2d", "2c", "15j"}, "Five Wild\t10000\n"},
         {{"eval", "--game", "338", "1s", "1h", "5d", "5c", "9c"}, "\t0\n"},
-        {{"eval", "1s", "--game", "339", "10s", "10h", "3d", "4c"}, "Tens or Better\t1\n"},
+        {{"eval", "1s", "--game", "339", "10s", "10h", "3d", "4c"}, "Tens or Better\t5\n"},
     };
     for (const Case& c : cases) {
         const ToolRun run = runTool(c.args);
@@ -97,7 +98,7 @@ TEST(Cli, BatchAnswersGoodLinesAndReportsBadOnes)
 
     const ToolRun clean = runTool({"eval", "--game", "333", "-"}, "1s 1h 4d 7c 9s\n");
     EXPECT_EQ(clean.exitCode, 0);
-    EXPECT_EQ(clean.out, "Jacks or Better\t1\n");
+    EXPECT_EQ(clean.out, "Jacks or Better\t5\n");
 }
 
 TEST(Cli, BadArgumentsGiveOneLineAndExitTwo)

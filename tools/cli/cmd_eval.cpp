@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "eval/hand_evaluator.h"
 #include "options.h"
+#include "table/table_play.h" // kBetPerHand: the table bets five credits on every hand
 
 namespace {
 // The selected game with its evaluator and cashier, as the table has them.
@@ -15,7 +16,7 @@ struct Judge {
     GameState state;
     cHandEvaluator evaluator{state};
     cCashier cashier{state};
-    int16_t bet = 1;
+    int16_t bet;
 
     Judge(const GameInfo& game, int16_t betPerHand) : bet(betPerHand)
     {
@@ -71,7 +72,7 @@ int runEval(std::span<const std::string_view> args, CommandIo& io)
     }
     if (!options.game)
         return fail("--game is required (an id 333..340 or an exact name such as \"Jacks or Better\")");
-    const Judge judge(*options.game, options.bet.value_or(1));
+    const Judge judge(*options.game, options.bet.value_or(kBetPerHand));
     if (options.words.size() == 1 && options.words.front() == "-")
         return answerLines(judge, io);
     const ParsedHand hand = parseHandWords(judge.state, options.words);

@@ -65,7 +65,7 @@ void printUsage(std::ostream& out)
            "      text code: the value 1..13 (1 ace, 11 jack, 12 queen, 13 king)\n"
            "      and the suit s, h, d or c, as in 1s 10h 13c; the jokers are 15j\n"
            "      and 16j; in the deuces games a deuce is 2s or 16s.\n"
-           "N     the bet on the hand, 1..5 (default 1): the pay is N times the\n"
+           "N     the bet on the hand, 1..5 (default 5): the pay is N times the\n"
            "      pay table's amount.\n"
            "\n"
            "Exit status: 0 on success, 2 for bad arguments or a bad hand line,\n"
