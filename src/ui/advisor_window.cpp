@@ -248,21 +248,25 @@ void AdvisorWindow::showNow()
     show();
 }
 
+QPoint placeBeside(const QRect& table, const QSize& advisor, const QRect& room)
+{
+    constexpr int kGap = 8;
+    QPoint at(table.right() + 1 + kGap, table.top());
+    if (at.x() + advisor.width() > room.right() + 1 && table.left() - kGap - advisor.width() >= room.left())
+        at.setX(table.left() - kGap - advisor.width());
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - advisor.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - advisor.height())));
+    return at;
+}
+
 void AdvisorWindow::placeBesideTable()
 {
     if (m_placed)
         return; // after the first time, where the player left it
     m_placed = true;
-    constexpr int kGap = 8;
-    const QRect table = m_table.frameGeometry();
-    QPoint at(table.right() + 1 + kGap, table.top());
-    if (const QScreen* screen = m_table.screen()) {
-        const QRect room = screen->availableGeometry();
-        if (at.x() + width() > room.right() + 1)
-            at.setX(std::max(room.left(), table.left() - kGap - width()));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
-    }
-    move(at);
+    const QScreen* screen = m_table.screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), QSize(1 << 20, 1 << 20));
+    move(placeBeside(m_table.frameGeometry(), size(), room));
 }
 
 void AdvisorWindow::closeEvent(QCloseEvent* event)

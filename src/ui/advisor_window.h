@@ -1,4 +1,7 @@
 #pragma once
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -19,6 +22,11 @@ class MainWindow;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+
+// Where the advisor goes: right of the table's frame with a small gap; left
+// of it when the screen has no room on the right; always within the screen's
+// room as far as it fits.
+QPoint placeBeside(const QRect& table, const QSize& advisor, const QRect& room);
 
 // A small tool window beside the table for players who study the game: the
 // 32 holds of the current deal ranked by expected value, the selected game's
