@@ -141,7 +141,7 @@ void AdvisorWindow::buildLayout()
     m_holds->headerItem()->setToolTip(kPerCreditColumn, QStringLiteral("Expected pay per credit bet"));
     m_holds->headerItem()->setToolTip(kPerPlayColumn,
                                       QStringLiteral("Expected credits won over the fifty hands (250 bet)"));
-    layout->addWidget(m_holds, 3);
+    layout->addWidget(m_holds, 1);
 
     m_verdictLabel = newLabel(this, "lblVerdict");
     QFont strong = m_verdictLabel->font();
@@ -177,6 +177,9 @@ void AdvisorWindow::buildLayout()
     m_counts->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_counts->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_counts->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    // Room for six categories without scrolling; the hold list takes the rest.
+    const int rowHeight = fontMetrics().height() + 2;
+    m_counts->setFixedHeight(m_counts->header()->sizeHint().height() + 6 * rowHeight + 4);
     grid->addWidget(m_counts, below, 0, 1, 2);
     grid->setRowStretch(below, 1);
     m_noteLabel = newLabel(box, "lblStatisticsNote");
@@ -190,7 +193,7 @@ void AdvisorWindow::buildLayout()
     m_reset->setAutoDefault(false);
     connect(m_reset, &QPushButton::clicked, this, &AdvisorWindow::resetStatistics);
     grid->addWidget(m_reset, below + 2, 1, Qt::AlignRight);
-    layout->addWidget(box, 2);
+    layout->addWidget(box, 0);
 
     resize(410, 641);
     setMinimumSize(380, 520);
