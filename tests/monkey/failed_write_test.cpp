@@ -1,0 +1,195 @@
+// A write that fails for real (a folder where the settings file should be, a
+// full disk) at Cash Out or at the balance reset: the player is told, the
+// table stays open with its balance, and the file on disk is as it was.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "cards/random.h"
+#include "monkey.h"
+#include "settings/ini_settings_store.h"
+#include "settings/settings_keys.h"
+#include "settings/stored_values.h"
+#include "ui/reset_balance_dialog.h"
+
+namespace fs = std::filesystem;
+using namespace settings_keys;
+
+namespace {
+
+std::string slurp(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+enum class Fault { FolderInTheWay, FullDisk };
+enum class Moment { CashOut, Reset };
+
+struct Case {
+    Fault fault;
+    Moment moment;
+    const char* name;
+};
+
+class FailedWrite : public testing::TestWithParam<Case> {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("vantoro-failed-write-" + std::to_string(::getpid()) + "-" +
+                                           GetParam().name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = dir / "settings.ini";
+        IniSettingsStore seed(file);
+        ASSERT_TRUE(writeBalance(seed, 5000));
+        // Enough text that a rewrite passes the file-size limit of the full disk.
+        ASSERT_TRUE(seed.write("notes", "notes", "notes", std::string(8192, 'n')));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    void open()
+    {
+        TableServices services;
+        services.settings = store.get();
+        services.random = &random;
+        services.sound = &sound;
+        services.prompt = [this](QWidget*, const QString& text) { prompts << text; };
+        services.aboutBox = [](QWidget*) {};
+        services.dataDir = QStringLiteral(VANTORO_DATA_DIR);
+        window = std::make_unique<MainWindow>(std::move(services));
+        ASSERT_TRUE(window->load());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QPushButton* button(const char* name) { return window->findChild<QPushButton*>(QLatin1String(name)); }
+
+    // Makes every write fail from here until the end of scope.
+    struct FaultOn {
+        FaultOn(Fault f, const fs::path& file) : fault(f), file(file)
+        {
+            if (fault == Fault::FolderInTheWay) {
+                saved = slurp(file);
+                fs::remove(file);
+                fs::create_directories(file / "in the way");
+            } else {
+                getrlimit(RLIMIT_FSIZE, &old);
+                oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+                rlimit small = old;
+                small.rlim_cur = 4096;
+                setrlimit(RLIMIT_FSIZE, &small);
+            }
+        }
+        ~FaultOn()
+        {
+            if (fault == Fault::FolderInTheWay) {
+                fs::remove_all(file);
+                std::ofstream(file, std::ios::binary) << saved;
+            } else {
+                setrlimit(RLIMIT_FSIZE, &old);
+                std::signal(SIGXFSZ, oldHandler);
+            }
+        }
+        Fault fault;
+        fs::path file;
+        std::string saved;
+        rlimit old{};
+        void (*oldHandler)(int) = nullptr;
+    };
+
+    fs::path dir, file;
+    std::unique_ptr<IniSettingsStore> store;
+    cRandom random{99};
+    MonkeySound sound;
+    QStringList prompts;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_P(FailedWrite, TellsThePlayerAndKeepsTheTableAndItsBalance)
+{
+    const Case c = GetParam();
+    store = std::make_unique<IniSettingsStore>(file);
+    open();
+    ASSERT_EQ(window->play().credits(), 5000);
+    const std::string before = slurp(file);
+    auto* credits = window->findChild<QLabel*>(QStringLiteral("lblCredits"));
+
+    {
+        FaultOn fault(c.fault, file);
+        if (c.moment == Moment::CashOut) {
+            QTest::mouseClick(button("cmdCashOut"), Qt::LeftButton);
+            ASSERT_FALSE(prompts.isEmpty());
+            EXPECT_TRUE(prompts.back().contains(QLatin1String("could not be saved"))) << prompts.back().toStdString();
+        } else {
+            // The player types 700 and presses OK: refused with a message, the
+            // dialog stays; then Cancel.
+            int answered = 0;
+            QTimer answerer;
+            answerer.setInterval(0);
+            QObject::connect(&answerer, &QTimer::timeout, [&] {
+                auto* dialog = qobject_cast<frmResetBalance*>(QApplication::activeModalWidget());
+                if (!dialog || !dialog->isVisible())
+                    return;
+                if (answered++ == 0) {
+                    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtCreds")), QStringLiteral("700"));
+                    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+                    EXPECT_TRUE(dialog->isVisible()) << "the dialog closed although nothing was saved";
+                } else {
+                    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+                }
+            });
+            answerer.start();
+            QTest::mouseClick(button("cmdReset"), Qt::LeftButton);
+            answerer.stop();
+            EXPECT_EQ(answered, 2);
+            ASSERT_FALSE(prompts.isEmpty());
+            EXPECT_TRUE(prompts.back().contains(QLatin1String("could not be saved"))) << prompts.back().toStdString();
+        }
+        EXPECT_FALSE(store->lastError().empty());
+        if (c.fault == Fault::FolderInTheWay) {
+            EXPECT_TRUE(fs::is_directory(file / "in the way"));
+        }
+    }
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->play().credits(), 5000);
+    EXPECT_EQ(credits->text(), QStringLiteral("5000"));
+    EXPECT_TRUE(button("cmdCashOut")->isEnabled());
+    EXPECT_EQ(slurp(file), before);
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename(), "settings.ini") << "left behind: " << e.path();
+
+    // With room again the same button works.
+    QTest::mouseClick(button("cmdCashOut"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    IniSettingsStore reread(file);
+    EXPECT_EQ(readBalance(reread).value, 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedWrite,
+                         testing::Values(Case{Fault::FolderInTheWay, Moment::CashOut, "FolderAtCashOut"},
+                                         Case{Fault::FolderInTheWay, Moment::Reset, "FolderAtReset"},
+                                         Case{Fault::FullDisk, Moment::CashOut, "FullDiskAtCashOut"},
+                                         Case{Fault::FullDisk, Moment::Reset, "FullDiskAtReset"}),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
