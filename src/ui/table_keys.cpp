@@ -41,10 +41,14 @@ void TableKeys::play()
 bool TableKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
+        // Qt also moves the focus on, for the Tab reason, when the control
+        // that had it is disabled or hidden (as Deal is after every draw):
+        // that move is the table's, not the player's.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-        m_tabbedTo = m_tabbing && byTab ? qobject_cast<QWidget*>(watched) : nullptr;
-        m_tabbing = false;
+        const bool pushedOn = m_focused && (!m_focused->isEnabled() || !m_focused->isVisible());
+        m_focused = qobject_cast<QWidget*>(watched);
+        m_tabbedTo = byTab && !pushedOn ? m_focused : nullptr;
         return false;
     }
     if (event->type() != QEvent::KeyPress)
@@ -53,7 +57,6 @@ bool TableKeys::eventFilter(QObject* watched, QEvent* event)
     // A key travels from the focused control up to the window; every step
     // decides the same way, so acting once and taking the key is enough.
     const auto* key = static_cast<QKeyEvent*>(event);
-    m_tabbing = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     if (key->key() == Qt::Key_F2) {

@@ -13,8 +13,9 @@
 // Digits, Enter and Space go to the sound-level field instead while it has the
 // focus. A push button the player moved the focus to with Tab keeps its Space
 // (that is how the Test button, out of the mouse's reach, is pressed); a
-// button that merely holds the focus after a click does not, or Space after a
-// draw would press whatever button the focus fell to. Keys held down do not
+// button that merely holds the focus after a click, or got it because the
+// button that had it was disabled, does not, or Space after a draw would
+// press whatever button the focus fell to. Keys held down do not
 // repeat a play. While a draw is revealed the window's input guard swallows
 // every key before it gets here; busy() stops them too.
 class TableKeys : public QObject {
@@ -40,6 +41,6 @@ private:
     QWidget* m_table;
     TableWidgets m_ui;
     Actions m_actions;
-    bool m_tabbing = false;            // a Tab or Backtab press is being handled
-    QPointer<QWidget> m_tabbedTo;      // the control that Tab gave the focus to, if it still has it
+    QPointer<QWidget> m_focused;  // the control that has (or last had) the focus
+    QPointer<QWidget> m_tabbedTo; // the control that Tab gave the focus to, if it still has it
 };

@@ -49,13 +49,33 @@ TEST_F(KeysTest, EnterAndSpaceBetThenDraw)
         EXPECT_EQ(window().play().credits(), 750 + window().lastOutcome().win);
         EXPECT_EQ(window().speedDelay(), speed) << "a clicked button does not take the key";
 
-        // After the draw the focus has fallen to the Test button; the key
-        // still bets and deals, never the test deal.
         press(key);
         EXPECT_TRUE(window().play().dealt());
-        EXPECT_FALSE(isTestHand());
         EXPECT_EQ(window().play().credits(), 500 + window().lastOutcome().win);
     }
+}
+
+TEST_F(KeysTest, AButtonTheFocusFellToDoesNotTakeSpace)
+{
+    ASSERT_TRUE(open());
+    fastest();
+    // Clicked, Max Bet takes the focus and is disabled at once: the focus
+    // moves on by itself, as it does from Deal after the draw.
+    clickButton("cmdMaxBet");
+    const QWidget* fellTo = QApplication::focusWidget();
+    ASSERT_NE(fellTo, button("cmdMaxBet"));
+    ASSERT_TRUE(qobject_cast<const QPushButton*>(fellTo));
+    press(Qt::Key_Space);
+    EXPECT_TRUE(waitUntil([this] { return !window().revealing() && !window().play().dealt(); })) << "Space drew";
+
+    clickButton("cmdMaxBet");
+    clickButton("cmdDeal");
+    ASSERT_TRUE(waitUntil([this] { return !window().revealing(); }));
+    fellTo = QApplication::focusWidget();
+    ASSERT_NE(fellTo, button("cmdDeal"));
+    press(Qt::Key_Space);
+    EXPECT_TRUE(window().play().dealt()) << "Space bet and dealt";
+    EXPECT_FALSE(isTestHand()) << fellTo->objectName().toStdString();
 }
 
 TEST_F(KeysTest, NothingButF2WhileTheFocusIsInTheSoundField)
@@ -89,9 +109,13 @@ TEST_F(KeysTest, AButtonReachedWithTabKeepsItsSpace)
     press(Qt::Key_Space);
     EXPECT_TRUE(waitUntil([this] { return window().play().dealt(); }));
     EXPECT_TRUE(isTestHand());
-    // Enter is always the play's: here it draws.
-    press(Qt::Key_Return);
-    EXPECT_TRUE(window().revealing() || !window().play().dealt());
+    // Given the focus by the program for the same reason, the same.
+    QTest::keyClick(test, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return !window().revealing() && !window().play().dealt(); }));
+    test->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(waitUntil([this] { return window().play().dealt(); }));
+    EXPECT_TRUE(isTestHand());
 }
 
 TEST_F(KeysTest, IgnoredWhileADrawIsRevealed)
