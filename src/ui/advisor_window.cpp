@@ -2,15 +2,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
 #include <QScreen>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
 
@@ -18,58 +11,19 @@
 #include "cards/games.h"
 #include "settings/advisor_values.h"
 #include "table/table_play.h"
-#include "ui/advisor_text.h"
 #include "ui/main_window.h"
+
+// What the advisor follows and works out; what it shows is in
+// advisor_window_view.cpp.
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// The hold list's columns: rank, the five dealt cards, the expectations.
-constexpr int kRankColumn = 0;
-constexpr int kFirstCardColumn = 1;
-constexpr int kPerCreditColumn = 6;
-constexpr int kPerPlayColumn = 7;
-
-const QColor kBestRow(214, 238, 214);
-const QColor kChosenRow(255, 236, 170);
-const QColor kGood(0, 110, 0);
-const QColor kBad(170, 0, 0);
-const QColor kQuiet(100, 100, 100);
-
 template <typename T>
 bool isReady(const std::shared_future<T>& future)
 {
     return future.valid() && future.wait_for(0s) == std::future_status::ready;
-}
-
-QLabel* newLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-QTreeWidget* newList(QWidget* parent, const char* name, const QStringList& headers)
-{
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setColumnCount(int(headers.size()));
-    list->setHeaderLabels(headers);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setAlternatingRowColors(true);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setFocusPolicy(Qt::NoFocus);
-    list->header()->setSectionsMovable(false);
-    return list;
-}
-
-void setColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
 }
 
 } // namespace
@@ -100,103 +54,6 @@ AdvisorWindow::AdvisorWindow(MainWindow& table, ISettingsStore& settings)
             m_note = QStringLiteral("The stored statistics could not be read, so they start afresh.");
     }
     showStatistics();
-}
-
-void AdvisorWindow::buildLayout()
-{
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(6);
-
-    m_gameLabel = newLabel(this, "lblAdvisorGame");
-    QFont title = m_gameLabel->font();
-    title.setBold(true);
-    title.setPointSizeF(title.pointSizeF() * 1.2);
-    m_gameLabel->setFont(title);
-    m_returnLabel = newLabel(this, "lblPerfectReturn");
-    m_dealLabel = newLabel(this, "lblAdvisorDeal");
-    layout->addWidget(m_gameLabel);
-    layout->addWidget(m_returnLabel);
-    layout->addSpacing(4);
-    layout->addWidget(m_dealLabel);
-
-    m_holds = newList(this, "holdList",
-                      {QStringLiteral("#"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                       QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("Per credit"),
-                       QStringLiteral("Per play")});
-    QHeaderView* header = m_holds->header();
-    header->setStretchLastSection(false);
-    header->setMinimumSectionSize(20);
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    const int cardWidth = fontMetrics().horizontalAdvance(QStringLiteral("Joker")) + 12;
-    m_holds->setColumnWidth(kRankColumn, fontMetrics().horizontalAdvance(QStringLiteral("\u2605 32")) + 14);
-    for (int c = kFirstCardColumn; c < kFirstCardColumn + 5; ++c) {
-        m_holds->setColumnWidth(c, cardWidth);
-        m_holds->headerItem()->setTextAlignment(c, Qt::AlignCenter);
-    }
-    header->setSectionResizeMode(kPerCreditColumn, QHeaderView::Stretch);
-    header->setSectionResizeMode(kPerPlayColumn, QHeaderView::Stretch);
-    m_holds->headerItem()->setTextAlignment(kPerCreditColumn, Qt::AlignRight | Qt::AlignVCenter);
-    m_holds->headerItem()->setTextAlignment(kPerPlayColumn, Qt::AlignRight | Qt::AlignVCenter);
-    m_holds->headerItem()->setToolTip(kPerCreditColumn, QStringLiteral("Expected pay per credit bet"));
-    m_holds->headerItem()->setToolTip(kPerPlayColumn,
-                                      QStringLiteral("Expected credits won over the fifty hands (250 bet)"));
-    layout->addWidget(m_holds, 1);
-
-    m_verdictLabel = newLabel(this, "lblVerdict");
-    QFont strong = m_verdictLabel->font();
-    strong.setBold(true);
-    m_verdictLabel->setFont(strong);
-    m_detailLabel = newLabel(this, "lblVerdictDetail");
-    m_detailLabel->setWordWrap(true);
-    layout->addWidget(m_verdictLabel);
-    layout->addWidget(m_detailLabel);
-
-    auto* box = new QGroupBox(QStringLiteral("Statistics"), this);
-    box->setObjectName(QStringLiteral("grpStatistics"));
-    auto* grid = new QGridLayout(box);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(2);
-    const char* names[] = {"Plays",
-                           "Credits bet",
-                           "Credits won",
-                           "Actual return",
-                           "Expected return of your holds",
-                           "Expected return of perfect play",
-                           "Expected credits your holds gave away"};
-    for (int i = 0; i < int(m_figures.size()); ++i) {
-        grid->addWidget(new QLabel(QLatin1String(names[i]), box), i, 0);
-        m_figures[i] = newLabel(box, "");
-        m_figures[i]->setObjectName(QStringLiteral("lblFigure_%1").arg(i));
-        m_figures[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(m_figures[i], i, 1);
-    }
-    const int below = int(m_figures.size());
-    m_counts = newList(box, "countList", {QStringLiteral("Hands ended in"), QStringLiteral("Count")});
-    m_counts->header()->setStretchLastSection(false);
-    m_counts->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_counts->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    m_counts->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    // Room for six categories without scrolling; the hold list takes the rest.
-    const int rowHeight = fontMetrics().height() + 2;
-    m_counts->setFixedHeight(m_counts->header()->sizeHint().height() + 6 * rowHeight + 4);
-    grid->addWidget(m_counts, below, 0, 1, 2);
-    grid->setRowStretch(below, 1);
-    m_noteLabel = newLabel(box, "lblStatisticsNote");
-    m_noteLabel->setWordWrap(true);
-    setColour(m_noteLabel, kBad);
-    grid->addWidget(m_noteLabel, below + 1, 0, 1, 2);
-    m_reset = new QPushButton(QStringLiteral("Reset statistics"), box);
-    m_reset->setObjectName(QStringLiteral("cmdResetStatistics"));
-    // Mouse only: a stray Space must never wipe the statistics.
-    m_reset->setFocusPolicy(Qt::NoFocus);
-    m_reset->setAutoDefault(false);
-    connect(m_reset, &QPushButton::clicked, this, &AdvisorWindow::resetStatistics);
-    grid->addWidget(m_reset, below + 2, 1, Qt::AlignRight);
-    layout->addWidget(box, 0);
-
-    resize(410, 641);
-    setMinimumSize(380, 520);
 }
 
 void AdvisorWindow::restore()
@@ -362,6 +219,11 @@ void AdvisorWindow::onDealt()
     showVerdict();
 }
 
+bool AdvisorWindow::returnReady() const
+{
+    return isReady(m_return);
+}
+
 bool AdvisorWindow::rank(Deal& deal)
 {
     if (deal.ranking || !deal.problem.isEmpty())
@@ -449,149 +311,6 @@ void AdvisorWindow::poll()
     if (!waiting)
         m_poll.stop();
 }
-
-void AdvisorWindow::showGame()
-{
-    const GameInfo* game = findGame(m_gameId);
-    m_gameLabel->setText(game ? QString::fromUtf8(game->name.data(), qsizetype(game->name.size())) : QString());
-    QString value = QStringLiteral("working\u2026");
-    if (!m_return.valid()) {
-        value = QStringLiteral("\u2013");
-    } else if (isReady(m_return)) {
-        try {
-            value = QString::fromStdString(m_return.get().value.percentText(4));
-        } catch (const std::exception&) {
-            value = QStringLiteral("could not be worked out");
-        }
-    }
-    m_returnLabel->setText(QStringLiteral("Return under perfect play: %1").arg(value));
-}
-
-void AdvisorWindow::showDeal()
-{
-    const GameState& state = m_table.gameState();
-    m_holds->clear();
-    for (int p = 0; p < 5; ++p) {
-        const int column = kFirstCardColumn + p;
-        m_holds->headerItem()->setText(column, m_deal ? advisor_text::cardName(state, m_deal->cards[p])
-                                                       : QString::number(p + 1));
-        m_holds->headerItem()->setForeground(column, m_deal ? advisor_text::cardColour(state, m_deal->cards[p])
-                                                            : QColor(Qt::black));
-    }
-    if (!m_deal) {
-        m_dealLabel->setText(QStringLiteral("Waiting for a deal."));
-        return;
-    }
-    if (!m_deal->problem.isEmpty()) {
-        m_dealLabel->setText(m_deal->problem);
-        return;
-    }
-    if (!m_deal->ranking) {
-        m_dealLabel->setText(QStringLiteral("The holds of this deal: working\u2026"));
-        return;
-    }
-    m_dealLabel->setText(QStringLiteral("The 32 holds of this deal, best first:"));
-    const analysis::HoldRanking& ranking = *m_deal->ranking;
-    QList<QTreeWidgetItem*> rows;
-    for (size_t i = 0; i < ranking.size(); ++i) {
-        const analysis::HoldValue& hold = ranking[i];
-        auto* row = new QTreeWidgetItem;
-        const bool best = i == 0;
-        const bool chosen = m_verdict && m_verdict->chosen.mask == hold.mask;
-        row->setText(kRankColumn, best ? QStringLiteral("\u2605 1") : QString::number(i + 1));
-        for (int p = 0; p < 5; ++p) {
-            const int column = kFirstCardColumn + p;
-            if (hold.mask & (1u << p)) {
-                row->setText(column, advisor_text::cardName(state, m_deal->cards[p]));
-                row->setForeground(column, advisor_text::cardColour(state, m_deal->cards[p]));
-            }
-            row->setTextAlignment(column, Qt::AlignCenter);
-        }
-        row->setText(kPerCreditColumn, QString::number(hold.perCredit(), 'f', 4));
-        row->setText(kPerPlayColumn, QString::number(hold.perPlay(), 'f', 2));
-        row->setTextAlignment(kPerCreditColumn, Qt::AlignRight | Qt::AlignVCenter);
-        row->setTextAlignment(kPerPlayColumn, Qt::AlignRight | Qt::AlignVCenter);
-        if (best || chosen) {
-            for (int c = 0; c < m_holds->columnCount(); ++c) {
-                row->setBackground(c, best ? kBestRow : kChosenRow);
-                QFont font = row->font(c);
-                font.setBold(true);
-                row->setFont(c, font);
-            }
-        }
-        if (best)
-            row->setToolTip(kRankColumn, QStringLiteral("The best hold"));
-        if (chosen)
-            row->setToolTip(kRankColumn, QStringLiteral("Your hold"));
-        rows.append(row);
-    }
-    m_holds->addTopLevelItems(rows);
-    if (m_verdict)
-        m_holds->scrollToItem(rows[m_verdict->rank - 1]);
-}
-
-void AdvisorWindow::showVerdict()
-{
-    m_verdictLabel->clear();
-    m_detailLabel->clear();
-    if (m_verdict) {
-        m_verdictLabel->setText(advisor_text::verdict(m_verdict->isBest, m_verdict->cost()));
-        setColour(m_verdictLabel, m_verdict->isBest ? kGood : kBad);
-        QStringList held;
-        for (int p = 0; p < 5; ++p)
-            if (m_verdict->chosen.mask & (1u << p))
-                held << advisor_text::cardName(m_table.gameState(), m_deal->cards[p]);
-        m_detailLabel->setText(QStringLiteral("Your hold: %1, ranked %2 of 32.")
-                                   .arg(held.isEmpty() ? QStringLiteral("nothing (five new cards)")
-                                                       : held.join(QLatin1Char(' ')))
-                                   .arg(m_verdict->rank));
-        return;
-    }
-    setColour(m_verdictLabel, kQuiet);
-    if (!m_deal || !m_deal->problem.isEmpty())
-        return;
-    if (m_deal->drawn)
-        m_verdictLabel->setText(QStringLiteral("Your hold: working\u2026"));
-    else
-        m_detailLabel->setText(QStringLiteral("Your hold is judged after the draw."));
-}
-
-void AdvisorWindow::showStatistics()
-{
-    const analysis::PlayStatistics& s = m_statistics;
-    const QString figures[] = {
-        QString::number(s.plays()),
-        QString::number(s.bet()),
-        QString::number(s.won()),
-        advisor_text::percent(s.actualReturn()),
-        advisor_text::percent(s.chosenReturn()),
-        advisor_text::percent(s.perfectReturn()),
-        advisor_text::credits(std::max(0.0, s.bestExpected() - s.chosenExpected())),
-    };
-    for (size_t i = 0; i < m_figures.size(); ++i)
-        m_figures[i]->setText(figures[i]);
-
-    m_counts->clear();
-    QList<QTreeWidgetItem*> rows;
-    // Best categories first, the hands that won nothing last.
-    for (int c = 1; c <= kCategoryCount; ++c) {
-        const auto category = static_cast<Category>(c % kCategoryCount);
-        const int64_t count = s.count(category);
-        if (count == 0)
-            continue;
-        const std::string_view text = categoryText(category);
-        auto* row = new QTreeWidgetItem;
-        row->setText(0, category == Category::None ? QStringLiteral("No win")
-                                                   : QString::fromUtf8(text.data(), qsizetype(text.size())));
-        row->setText(1, QString::number(count));
-        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        rows.append(row);
-    }
-    m_counts->addTopLevelItems(rows);
-    m_noteLabel->setText(m_note);
-    m_noteLabel->setVisible(!m_note.isEmpty());
-}
-
 void AdvisorWindow::saveStatistics()
 {
     if (writeAdvisorStatistics(m_settings, m_statistics.toText()))

@@ -84,6 +84,7 @@ private:
     void onDrawFinished();
     void followGame();
     void takeCurrentDeal();
+    bool returnReady() const;
     bool rank(Deal& deal);
     void finish(Deal& deal, bool shown);
     void poll();
