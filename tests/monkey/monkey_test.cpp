@@ -1,6 +1,7 @@
 // The monkey at the table, seeded. VANTORO_MONKEY_SEED and
 // VANTORO_MONKEY_ACTIONS override the seed and the number of actions; a
-// failure names its seed and the actions that led to it.
+// failure names its seed and the actions that led to it, and
+// VANTORO_MONKEY_TRACE=1 prints every action with the table's state.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +14,7 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int kDefaultActions = 1500; // several times slower under a sanitizer
+constexpr int kDefaultActions = 2500; // several times slower under a sanitizer
 #else
 constexpr int kDefaultActions = 4000;
 #endif
