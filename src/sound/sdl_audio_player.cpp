@@ -62,6 +62,9 @@ bool SdlAudioPlayer::beginRequest()
         quietAlsaErrors();
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, kDriverOrder, SDL_HINT_DEFAULT);
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Vantoro");
+        // The window owns the process: SDL must not take over SIGINT and SIGTERM,
+        // or the game would ignore a plain kill.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         m_sdlStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (m_sdlStarted)
             m_audio = Audio::Ready;
