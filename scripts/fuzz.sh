@@ -33,3 +33,4 @@ for t in "${targets[@]}"; do
     { tail -40 "$dir/fuzz-artifacts/$t.log"; echo "fuzz: $t FAILED"; exit 1; }
   grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb' "$dir/fuzz-artifacts/$t.log" | sed "s/^/fuzz: $t /"
 done
+echo "fuzz: ${#targets[@]} passed, 0 failed"
