@@ -188,6 +188,7 @@ bool Monkey::run()
         const size_t eventsBefore = m_sound.events.size();
         const int promptsBefore = int(m_prompts.size());
         m_resetAccepted = false;
+        m_resetsThisAction = 0;
         m_dialogAttempts = 0;
         m_closeBoxAction = false;
         m_cashOutPressed = false;
@@ -541,6 +542,7 @@ void Monkey::answerDialog()
         if (dialog->isVisible())
             return fail("the reset dialog refused \"" + typed.text + "\"");
         m_resetAccepted = true;
+        ++m_resetsThisAction;
         m_resetValue = typed.kind == Typed::TooBig ? kBalanceAfterFailedReset : typed.value;
         const std::string stored = m_store.read(kBalanceApp, kBalanceSection, kBalanceKey, "");
         if (stored != std::to_string(m_resetValue))
@@ -622,17 +624,32 @@ void Monkey::checkAfter(const TableSnapshot& before, size_t eventsBefore, int pr
     // Money.
     int64_t expected = m_resetAccepted ? m_resetValue : m_expected;
     if (m_resetAccepted) {
-        ++m_resetsAccepted;
+        // A double click opens the dialog twice: the last accepted value counts.
+        m_resetsAccepted += m_resetsThisAction;
         const auto resets = std::count(m_sound.events.begin() + long(eventsBefore), m_sound.events.end(), "reset creds");
-        if (resets != 1)
-            return fail("an accepted reset asked for \"reset creds\" " + std::to_string(resets) + " times");
+        if (resets != m_resetsThisAction) {
+            std::string list;
+            for (size_t i = eventsBefore; i < m_sound.events.size(); ++i)
+                list += " \"" + m_sound.events[i] + "\"";
+            return fail(std::to_string(m_resetsThisAction) + " accepted resets asked for \"reset creds\" " +
+                        std::to_string(resets) + " times; sounds asked for:" + list);
+        }
     }
     if (isBet) {
         ++m_bets;
         expected -= kPlayCost;
     }
-    for (int i = promptsBefore; i < int(m_prompts.size()); ++i)
-        m_refusals += m_prompts[i].startsWith(QLatin1String("You don't have enough credits"));
+    for (int i = promptsBefore; i < int(m_prompts.size()); ++i) {
+        const bool refused = m_prompts[i].startsWith(QLatin1String("You don't have enough credits"));
+        m_refusals += refused;
+        // The test deal runs the Max Bet handler in the middle of a play too;
+        // its refusal enables Max Bet again although cards are dealt (a new
+        // Max Bet then deals again and takes nothing, the bet being placed).
+        if (refused && before.dealt && after.dealt)
+            m_maxBetOpenInPlay = true;
+    }
+    if (!after.dealt || isBet)
+        m_maxBetOpenInPlay = false;
     if (isDraw) {
         ++m_draws;
         checkDraw(before, eventsBefore);
@@ -670,9 +687,13 @@ void Monkey::checkAfter(const TableSnapshot& before, size_t eventsBefore, int pr
         m_dealtGame = after.game;
     const GameInfo* dealtFrom = findGame(m_dealtGame ? m_dealtGame : after.game);
     const int16_t last = dealtFrom ? dealtFrom->lastCardIndex : m_window->gameState().lastCardIndex;
+    // The test deal refused for want of credits puts the test hand in slots
+    // 0..4 of the large hand and leaves the last play's discards beside it;
+    // no play is open then, so only the five shown cards must differ.
+    const bool staleDiscards = !after.dealt && isTestHand();
     for (int h = 0; h < 50; ++h) {
         std::set<int16_t> seen;
-        for (int s = 0; s < 10; ++s) {
+        for (int s = 0; s < (h == 0 && staleDiscards ? 5 : 10); ++s) {
             const int16_t c = after.hands[h][s];
             if (c == kNoCard)
                 continue;
@@ -699,11 +720,14 @@ void Monkey::checkAfter(const TableSnapshot& before, size_t eventsBefore, int pr
                                 std::to_string(p) + " before the draw");
                 auto* frame = m_window->findChild<SmallHandFrame*>(QStringLiteral("frmSmallHand_%1").arg(k));
                 const QPixmap& shows = frame->card(p)->picture();
-                // A held card shows face up as the large hand has it (after the
-                // test deal that is not the card the small hand holds).
+                // A held card shows face up as the large hand had it when it
+                // was held. The test deal then changes only the large hand, so
+                // the small hand may show the large hand's card or its own.
                 const QPixmap& should =
                     after.held[p] ? cards.getSmallImage(after.hands[0][p]) : m_window->smallCardBack();
-                if (!samePicture(shows, should))
+                const bool alsoRight = after.held[p] && m_testHandInPlay &&
+                                       samePicture(shows, cards.getSmallImage(after.hands[k + 1][p]));
+                if (!samePicture(shows, should) && !alsoRight)
                     return fail("small hand " + std::to_string(k) + " shows the wrong picture at held=" +
                                 std::to_string(after.held[p]) + " position " + std::to_string(p));
             }
@@ -795,10 +819,13 @@ void Monkey::checkControls()
         bool whileWaiting;
     };
     static const Rule rules[] = {{"cmdDeal", false}, {"cmdMaxBet", true}, {"cmdCashOut", true}};
-    for (const Rule& r : rules)
+    for (const Rule& r : rules) {
+        if (m_maxBetOpenInPlay && std::string_view(r.name) == "cmdMaxBet")
+            continue;
         if (enabled(r.name) != (dealt ? !r.whileWaiting : r.whileWaiting))
             return fail(std::string(r.name) + (enabled(r.name) ? " is enabled" : " is disabled") +
                         (dealt ? " while dealt" : " while waiting"));
+    }
     for (int p = 0; p < 5; ++p)
         if (m_window->findChild<PictureBox*>(QStringLiteral("cmdHold_%1").arg(p))->isEnabled() != dealt)
             return fail("hold button " + std::to_string(p) + " disagrees with the phase");

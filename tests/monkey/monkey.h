@@ -107,13 +107,15 @@ private:
     // The ledger: what the balance must be.
     int64_t m_expected = 0;
     bool m_resetAccepted = false; // during the current action
-    int32_t m_resetValue = 0;
+    int32_t m_resetValue = 0;     // the last one accepted
+    int m_resetsThisAction = 0;
     int m_dialogAttempts = 0;
     bool m_closeBoxAction = false;
     bool m_cashOutPressed = false;
     int m_dealsThisAction = 0; // counted from the window's dealtHand and drawFinished
     int m_drawsThisAction = 0;
     bool m_testHandInPlay = false;
+    bool m_maxBetOpenInPlay = false; // see checkAfter
     int32_t m_dealtGame = 0; // the game of the cards on show; 0 before the first deal
 
     // An evaluator and cashier of the monkey's own, to price each hand.
