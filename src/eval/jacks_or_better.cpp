@@ -9,13 +9,3 @@ Category cHE_JacksOrBetter::evaluateCategory(int16_t* hand) const
     const HandFacts f = readHand(m_deck, hand);
     return naturalCategory<Category::RoyalFlush, kJacksThreshold, Category::JacksOrBetter>(f);
 }
-
-Category cHE_JacksOrBetter::flavorOfFourOfAKind(const int16_t* hand) const
-{
-    return fourOfAKindFlavor(m_deck, hand);
-}
-
-std::string_view cHE_JacksOrBetter::whatFlavorOfFourOfAKind(const int16_t* hand) const
-{
-    return categoryText(flavorOfFourOfAKind(hand));
-}

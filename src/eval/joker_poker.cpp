@@ -29,13 +29,3 @@ Category cHE_JokerPoker::evaluateCategory(int16_t* hand) const
         return twoWildsCategory(f, jokers);
     return naturalCategory<Category::NaturalRoyalFlush, kKingsThreshold, Category::KingsOrBetter>(f);
 }
-
-Category cHE_JokerPoker::flavorOfFourOfAKind(const int16_t* hand) const
-{
-    return fourOfAKindFlavor(m_deck, hand);
-}
-
-std::string_view cHE_JokerPoker::whatFlavorOfFourOfAKind(const int16_t* hand) const
-{
-    return categoryText(flavorOfFourOfAKind(hand));
-}

@@ -1,25 +1,12 @@
 #pragma once
 #include <cstdint>
-#include <string_view>
 
-#include "cards/game_state.h"
-#include "eval/category.h"
+#include "eval/game_evaluator.h"
 
 // Names a hand in which no card is wild; the lowest paying pair is tens.
 // Used for Tens or Better.
-class cHE_TensOrBetter {
+class cHE_TensOrBetter : public cGameEvaluator<cHE_TensOrBetter> {
 public:
-    explicit cHE_TensOrBetter(const Deck& deck) : m_deck(deck) {}
-
-    // Sorts hand[0..4] ascending by deck index in place and names the hand,
-    // "" for no win. Throws std::out_of_range for a position that holds no card.
-    std::string_view evaluateHand(int16_t* hand) const { return categoryText(evaluateCategory(hand)); }
+    using cGameEvaluator::cGameEvaluator;
     Category evaluateCategory(int16_t* hand) const;
-
-    // As cHE_JacksOrBetter::whatFlavorOfFourOfAKind.
-    std::string_view whatFlavorOfFourOfAKind(const int16_t* hand) const;
-    Category flavorOfFourOfAKind(const int16_t* hand) const;
-
-private:
-    const Deck& m_deck;
 };

@@ -106,13 +106,3 @@ Category cHE_WildPoker::evaluateCategory(int16_t* hand) const
         return naturalCategory<Category::NaturalRoyalFlush, kKingsThreshold, Category::KingsOrBetter>(f);
     }
 }
-
-Category cHE_WildPoker::flavorOfFourOfAKind(const int16_t* hand) const
-{
-    return fourOfAKindFlavor(m_deck, hand);
-}
-
-std::string_view cHE_WildPoker::whatFlavorOfFourOfAKind(const int16_t* hand) const
-{
-    return categoryText(flavorOfFourOfAKind(hand));
-}
