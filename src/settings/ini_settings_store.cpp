@@ -31,7 +31,9 @@ struct FileText {
 FileText readWholeFile(const fs::path& p)
 {
     FileText r;
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a named pipe in the file's place must not hang the game; it is
+    // refused below as no regular file.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) {
             r.status = FileText::Missing;

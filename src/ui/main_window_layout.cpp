@@ -8,6 +8,7 @@
 #include "images/button_images.h"
 #include "ui/picture_box.h"
 #include "ui/small_hand_frame.h"
+#include "ui/table_button.h"
 #include "ui/table_look.h"
 
 namespace {
@@ -39,7 +40,7 @@ QLabel* counter(QWidget* window, const char* name, int top, const QString& text)
 
 QPushButton* button(QWidget* window, const char* name, const QString& caption, QRect geometry)
 {
-    auto* push = named(new QPushButton(caption, window), QLatin1String(name));
+    auto* push = named(new TableButton(caption, window), QLatin1String(name));
     push->setGeometry(geometry);
     push->setAutoDefault(false);
     return push;

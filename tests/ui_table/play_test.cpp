@@ -236,6 +236,24 @@ TEST_F(PlayTest, RevealKeepsCreditsAndIgnoresInputUntilItEnds)
     EXPECT_EQ(window().play().credits(), 750 + label("lblLastWin")->text().toLongLong());
 }
 
+TEST_F(PlayTest, AnAccessKeyActsAtOnceSoNoLateClickStartsAnotherPlay)
+{
+    // Alt+M bets and deals before the next key is read; Space then draws. No
+    // click of Max Bet may land after that and bet again.
+    ASSERT_TRUE(open());
+    fastest();
+    QTest::keyClick(&window(), Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(window().play().dealt());
+    ASSERT_EQ(window().play().credits(), 750);
+    QTest::keyClick(&window(), Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([this] { return !window().revealing(); }));
+    const int64_t afterDraw = window().play().credits();
+    QTest::qWait(250);
+    EXPECT_FALSE(window().play().dealt());
+    EXPECT_EQ(window().play().credits(), afterDraw);
+    EXPECT_EQ(window().play().credits(), 750 + label("lblLastWin")->text().toLongLong());
+}
+
 TEST_F(PlayTest, RefusedBelow250ThenTheResetDialogOpens)
 {
     storeBalance("249");
