@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -190,6 +192,16 @@ TEST_F(IniSettingsStoreTest, AFolderInThePlaceOfTheFileFailsCleanly)
     EXPECT_NE(store.lastError().find(file.string()), std::string::npos) << store.lastError();
     EXPECT_TRUE(fs::is_directory(file / "inner"));
     EXPECT_EQ(folderContents(), std::vector<std::string>{"settings.ini"});
+}
+
+TEST_F(IniSettingsStoreTest, ANamedPipeInThePlaceOfTheFileIsRefusedNotWaitedOn)
+{
+    // Opening a pipe for reading would wait for a writer forever.
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    IniSettingsStore store(file);
+    EXPECT_EQ(store.read(kBalanceApp, kBalanceSection, kBalanceKey, "0"), "0");
+    EXPECT_FALSE(store.write(kBalanceApp, kBalanceSection, kBalanceKey, "250"));
+    EXPECT_TRUE(fs::is_fifo(file));
 }
 
 TEST_F(IniSettingsStoreTest, AFileInThePlaceOfTheFolderFailsCleanly)
