@@ -59,25 +59,14 @@ int answerLines(const Judge& judge, CommandIo& io)
 int runEval(std::span<const std::string_view> args, CommandIo& io)
 {
     ToolOptions options;
-    const std::string problem = parseOptions(args, OptionRules{.allowBet = true}, options);
-    auto fail = [&io](std::string_view message) {
-        io.err << "vantoro-tool eval: " << message << '\n';
-        return kExitUsage;
-    };
-    if (!problem.empty())
-        return fail(problem);
-    if (options.help) {
-        printUsage(io.out);
-        return kExitOk;
-    }
-    if (!options.game)
-        return fail("--game is required (an id 333..340 or an exact name such as \"Jacks or Better\")");
+    if (const auto status = startHandCommand("eval", args, OptionRules{.allowBet = true}, options, io))
+        return *status;
     const Judge judge(*options.game, options.bet.value_or(kBetPerHand));
     if (options.words.size() == 1 && options.words.front() == "-")
         return answerLines(judge, io);
     const ParsedHand hand = parseHandWords(judge.state, options.words);
     if (!hand.ok())
-        return fail(hand.error + " (or give - to read hands from standard input)");
+        return usageError("eval", hand.error + " (or give - to read hands from standard input)", io);
     judge.answer(hand.cards, io.out);
     return kExitOk;
 }

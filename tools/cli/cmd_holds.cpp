@@ -54,26 +54,15 @@ int answerLines(const GameState& state, const analysis::GameTables& tables, Comm
 int runHolds(std::span<const std::string_view> args, CommandIo& io)
 {
     ToolOptions options;
-    const std::string problem = parseOptions(args, OptionRules{}, options);
-    auto fail = [&io](std::string_view message) {
-        io.err << "vantoro-tool holds: " << message << '\n';
-        return kExitUsage;
-    };
-    if (!problem.empty())
-        return fail(problem);
-    if (options.help) {
-        printUsage(io.out);
-        return kExitOk;
-    }
-    if (!options.game)
-        return fail("--game is required (an id 333..340 or an exact name such as \"Jacks or Better\")");
+    if (const auto status = startHandCommand("holds", args, OptionRules{}, options, io))
+        return *status;
     GameState state;
     state.selectGame(options.game->id);
     if (options.words.size() == 1 && options.words.front() == "-")
         return answerLines(state, analysis::gameTables(state.currentGame), io);
     const ParsedHand hand = parseHandWords(state, options.words);
     if (!hand.ok())
-        return fail(hand.error + " (or give - to read hands from standard input)");
+        return usageError("holds", hand.error + " (or give - to read hands from standard input)", io);
     printHolds(analysis::gameTables(state.currentGame), hand.cards, io.out);
     return kExitOk;
 }

@@ -4,6 +4,8 @@
 #include <exception>
 #include <ostream>
 
+#include "options.h"
+
 namespace {
 constexpr std::array<Command, 4> kCommands{{
     {"eval",
@@ -96,4 +98,25 @@ int runTool(std::span<const std::string_view> args, CommandIo& io)
     }
     io.err << "vantoro-tool: unknown command \"" << name.substr(0, 40) << "\" (try vantoro-tool --help)\n";
     return kExitUsage;
+}
+
+int usageError(std::string_view command, std::string_view message, CommandIo& io)
+{
+    io.err << "vantoro-tool " << command << ": " << message << '\n';
+    return kExitUsage;
+}
+
+std::optional<int> startHandCommand(std::string_view command, std::span<const std::string_view> args,
+                                    OptionRules rules, ToolOptions& options, CommandIo& io)
+{
+    const std::string problem = parseOptions(args, rules, options);
+    if (!problem.empty())
+        return usageError(command, problem, io);
+    if (options.help) {
+        printUsage(io.out);
+        return kExitOk;
+    }
+    if (!options.game)
+        return usageError(command, "--game is required (an id 333..340 or an exact name such as \"Jacks or Better\")", io);
+    return std::nullopt;
 }

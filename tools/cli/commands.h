@@ -1,5 +1,6 @@
 #pragma once
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -29,6 +30,16 @@ std::span<const Command> commands();
 int runTool(std::span<const std::string_view> args, CommandIo& io);
 
 void printUsage(std::ostream& out);
+
+struct ToolOptions;
+struct OptionRules;
+// The start that the commands taking a game and a hand share: reads the
+// options, answers --help, and insists on --game. Returns the exit status to
+// end with, or nothing when the command goes on with `options` filled.
+std::optional<int> startHandCommand(std::string_view command, std::span<const std::string_view> args,
+                                    OptionRules rules, ToolOptions& options, CommandIo& io);
+// A command's one-line complaint on standard error; returns kExitUsage.
+int usageError(std::string_view command, std::string_view message, CommandIo& io);
 
 // Subcommands, one file each.
 int runEval(std::span<const std::string_view> args, CommandIo& io);
