@@ -22,19 +22,12 @@
 #include "settings/settings_keys.h"
 #include "settings/stored_values.h"
 #include "ui/reset_balance_dialog.h"
+#include "../support/file_text.h"
 
 namespace fs = std::filesystem;
 using namespace settings_keys;
 
 namespace {
-
-std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 enum class Fault { FolderInTheWay, FullDisk };
 enum class Moment { CashOut, Reset };

@@ -13,25 +13,12 @@
 #include "settings/ini_settings_store.h"
 #include "settings/settings_keys.h"
 #include "settings/stored_values.h"
+#include "../support/file_text.h"
 
 namespace fs = std::filesystem;
 using namespace settings_keys;
 
 namespace {
-
-std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void spit(const fs::path& p, const std::string& text)
-{
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << text;
-}
 
 class SettingsFolder : public testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "settings/ini_settings_store.h"
 #include "settings/settings_keys.h"
+#include "../support/file_text.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,6 @@ namespace fs = std::filesystem;
 using namespace settings_keys;
 
 namespace {
-
-std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void spit(const fs::path& p, const std::string& text)
-{
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << text;
-}
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 
