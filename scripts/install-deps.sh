@@ -7,10 +7,14 @@ packages=(
   qt6-base-dev libgl-dev libgif-dev libsdl2-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core
   xvfb xauth imagemagick
   desktop-file-utils appstream
 )
+# The fonts the game draws with are listed once, for the package too.
+root=$(cd "$(dirname "$0")/.." && pwd)
+while read -r font; do
+  if [[ $font =~ ^[a-z0-9] ]]; then packages+=("$font"); fi
+done <"$root/packaging/font-packages.txt"
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

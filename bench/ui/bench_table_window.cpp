@@ -26,6 +26,7 @@
 #include "cards/random.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "ui/table_fonts.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/table_sound.h"
@@ -185,7 +186,9 @@ int main(int argc, char** argv)
     qputenv("SDL_AUDIODRIVER", "dummy");
     if (qEnvironmentVariableIsEmpty("VANTORO_DATA_DIR"))
         qputenv("VANTORO_DATA_DIR", VANTORO_DATA_DIR);
+    table_fonts::prepareApplication();
     QApplication app(argc, argv);
+    table_fonts::applyApplicationFont();
     coldStart(sinceMain);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -9,6 +9,7 @@
 
 #include "cards/random.h"
 #include "settings/settings_store.h"
+#include "ui/table_fonts.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/table_sound.h"
@@ -30,7 +31,9 @@ int main(int argc, char** argv)
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    table_fonts::prepareApplication();
     QApplication app(argc, argv);
+    table_fonts::applyApplicationFont();
     MemorySettingsStore store;
     cRandom random(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 7);
     SilentSound sound;

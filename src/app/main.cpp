@@ -9,6 +9,7 @@
 #include "settings/settings_store.h"
 #include "ui/data_paths.h"
 #include "ui/main_window.h"
+#include "ui/table_fonts.h"
 
 namespace {
 
@@ -63,7 +64,9 @@ int main(int argc, char* argv[])
         if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
             qputenv("SDL_AUDIODRIVER", "dummy");
     }
+    table_fonts::prepareApplication();
     QApplication app(argc, argv);
+    table_fonts::applyApplicationFont();
     QApplication::setApplicationName(QStringLiteral("vantoro-poker"));
     // Lets the desktop match the window to its installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vantoro.Poker"));

@@ -1,11 +1,11 @@
 #include "ui/about_box.h"
 
 #include "ui/data_paths.h"
+#include "ui/table_fonts.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,8 +13,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
-
-#include <mutex>
 
 const QString frmAbout::kWebAddress = QStringLiteral("https://vantoro.example.org/");
 const QString frmAbout::kMailAddress = QStringLiteral("feedback@vantoro.example.org");
@@ -25,39 +23,15 @@ const QColor kBackground(255, 192, 128);
 const QColor kTeal(0, 128, 128);
 const QColor kLinkBlue(0, 0, 255);
 
-const QString kSerif = QStringLiteral("MS Serif");
-const QString kSans = QStringLiteral("MS Sans Serif");
-
-// The box was drawn for two classic bitmap fonts. Where they are missing,
-// stand-ins of similar width keep every text inside its label.
-void substituteMissingFonts()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (!QFontDatabase::hasFamily(kSerif))
-            QFont::insertSubstitutions(kSerif, {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-        if (!QFontDatabase::hasFamily(kSans))
-            QFont::insertSubstitutions(kSans, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    });
-}
-
+// The box was drawn for "MS Serif" and "MS Sans Serif"; the stand-ins keep
+// every text inside its label at the written sizes.
 QFont boxFont(const QString& family, int points, bool bold = false, bool underline = false)
 {
-    QFont font(family, points, bold ? QFont::Bold : QFont::Normal);
-    font.setUnderline(underline);
-    return font;
+    return table_fonts::font(family, points, bold, underline);
 }
 
-// A stand-in font can run taller than the font a label was drawn for; rather
-// than cut its text off, set it a little smaller.
-void shrinkToFit(QLabel* label)
-{
-    QFont font = label->font();
-    while (label->heightForWidth(label->width()) > label->height() && font.pointSizeF() > 6) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        label->setFont(font);
-    }
-}
+const QString& kSerif = table_fonts::kSerif;
+const QString& kSans = table_fonts::kSans;
 
 struct LabelLayout {
     const char* name;
@@ -75,7 +49,6 @@ frmAbout::frmAbout(const QString& dataFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    substituteMissingFonts();
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(383, 521);
@@ -135,7 +108,6 @@ frmAbout::frmAbout(const QString& dataFolder, QWidget* parent)
         } else {
             label->setWordWrap(true);
             label->setGeometry(drawn.place);
-            shrinkToFit(label);
         }
         if (qstrcmp(drawn.name, "Label16") == 0)
             Label16 = label;

@@ -67,7 +67,7 @@ void AdvisorWindow::buildLayout()
     m_gameLabel = newLabel(this, "lblAdvisorGame");
     QFont title = m_gameLabel->font();
     title.setBold(true);
-    title.setPointSizeF(title.pointSizeF() * 1.2);
+    title.setPixelSize(title.pixelSize() * 6 / 5);
     m_gameLabel->setFont(title);
     m_returnLabel = newLabel(this, "lblPerfectReturn");
     m_dealLabel = newLabel(this, "lblAdvisorDeal");

@@ -6,9 +6,11 @@
 #include <QPushButton>
 
 #include "images/button_images.h"
+#include "ui/counter_label.h"
 #include "ui/picture_box.h"
 #include "ui/small_hand_frame.h"
 #include "ui/table_button.h"
+#include "ui/table_fonts.h"
 #include "ui/table_look.h"
 
 namespace {
@@ -26,7 +28,7 @@ QString indexed(const char* name, int index)
 
 QLabel* counter(QWidget* window, const char* name, int top, const QString& text)
 {
-    auto* label = named(new QLabel(text, window), QLatin1String(name));
+    auto* label = named(new CounterLabel(text, window), QLatin1String(name));
     label->setGeometry(104, top, 65, 13);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(table_look::counterFont());
@@ -56,7 +58,7 @@ TableWidgets buildTableLayout(QWidget* window)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setFixedSize(869, 641);
-    window->setFont(table_look::interfaceFont(window->font()));
+    window->setFont(table_fonts::font(table_fonts::kSans, 8));
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, table_look::kFelt);
     window->setPalette(palette);
@@ -118,6 +120,8 @@ TableWidgets buildTableLayout(QWidget* window)
         comboPalette.setColor(role, Qt::white);
     w.cboPlaySounds->setPalette(comboPalette);
     w.cboPlaySounds->lineEdit()->setPalette(comboPalette);
+    // The narrow face keeps "5 - Always!" whole beside the drop-down arrow.
+    w.cboPlaySounds->setFont(table_fonts::font(table_fonts::kNarrow, 8));
     w.cboPlaySounds->setEditText(QStringLiteral("5 - Always!"));
 
     w.cmdCashOut = button(window, "cmdCashOut", QStringLiteral("&Cash Out"), {8, 608, 73, 25});

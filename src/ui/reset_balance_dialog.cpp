@@ -1,5 +1,7 @@
 #include "ui/reset_balance_dialog.h"
 
+#include "ui/table_fonts.h"
+
 #include "settings/numeric_text.h"
 #include "settings/settings_store.h"
 #include "settings/stored_values.h"
@@ -31,10 +33,7 @@ frmResetBalance::frmResetBalance(ISettingsStore& store, QWidget* parent)
     setWindowTitle(QStringLiteral("Reset Balance"));
     setModal(true);
     setFixedSize(190, 112);
-    // A 10-pixel font keeps "Enter your new balance:" within its 129-pixel label.
-    QFont small = font();
-    small.setPixelSize(10);
-    setFont(small);
+    setFont(table_fonts::font(table_fonts::kSans, 8));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 255, 255));
     setPalette(pal);

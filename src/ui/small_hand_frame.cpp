@@ -1,8 +1,10 @@
 #include "ui/small_hand_frame.h"
 
 #include <QPainter>
+#include <limits>
 
 #include "ui/picture_box.h"
+#include "ui/table_fonts.h"
 #include "ui/table_look.h"
 
 SmallHandFrame::SmallHandFrame(QWidget* parent, int index) : QWidget(parent)
@@ -32,15 +34,30 @@ void SmallHandFrame::setCaptionColour(const QColor& colour)
     update();
 }
 
+QRect SmallHandFrame::captionSpace() const
+{
+    // From 6 px in to 6 px short of the right edge, 2 px of felt before the text.
+    const QFontMetrics metrics(table_look::captionFont());
+    return QRect(8, 0, width() - 14, metrics.height());
+}
+
+QFont SmallHandFrame::captionFont() const
+{
+    // The longest names ("Four of a Kind - 5 to K") take a pixel less rather
+    // than lose their last letters; the colours stay as they are.
+    return table_fonts::fitted(table_look::captionFont(), m_caption,
+                               {captionSpace().width(), std::numeric_limits<int>::max()}, 8);
+}
+
 void SmallHandFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), table_look::kFelt);
 
-    const QFontMetrics metrics(font());
     // The border runs through the middle of the caption's line, etched: a dark
     // line with a light one beside it.
-    const int top = metrics.height() / 2;
+    const QRect space = captionSpace();
+    const int top = space.height() / 2;
     const QRect outer(0, top, width() - 2, height() - top - 2);
     painter.setPen(QColor(128, 128, 128));
     painter.drawRect(outer);
@@ -49,13 +66,13 @@ void SmallHandFrame::paintEvent(QPaintEvent*)
 
     if (m_caption.isEmpty())
         return;
-    const int left = 6;
-    const int maxWidth = width() - 2 * left;
-    const QString text = m_caption;
-    const int textWidth = std::min(metrics.horizontalAdvance(text) + 4, maxWidth);
-    const QRect captionRect(left, 0, textWidth, metrics.height());
-    painter.fillRect(captionRect, table_look::kFelt);
+    const QFont font = captionFont();
+    const QFontMetrics metrics(font);
+    const int textWidth = std::min(metrics.horizontalAdvance(m_caption), space.width());
+    const QRect textRect(space.left(), 0, textWidth, space.height());
+    painter.fillRect(textRect.adjusted(-2, 0, 2, 0), table_look::kFelt);
+    painter.setFont(font);
     painter.setPen(m_captionColour);
-    painter.setClipRect(captionRect);
-    painter.drawText(captionRect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.setClipRect(textRect);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, m_caption);
 }

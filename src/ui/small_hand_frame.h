@@ -19,6 +19,9 @@ public:
     void setCaptionColour(const QColor& colour);
     const QColor& captionColour() const { return m_captionColour; }
     PictureBox* card(int position) const { return m_cards[position]; } // 0..4
+    // Where the caption's text may go, and the font it is drawn in.
+    QRect captionSpace() const;
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,19 +1,18 @@
 #include "ui/table_look.h"
 
+#include "ui/table_fonts.h"
+
 namespace table_look {
 QFont counterFont()
 {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    QFont font = table_fonts::font(table_fonts::kMono, 9);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setPixelSize(12); // 9 points at 96 dpi
     return font;
 }
 
-QFont interfaceFont(const QFont& base)
+QFont captionFont()
 {
-    QFont font(base);
-    font.setPointSize(8);
-    return font;
+    return table_fonts::font(table_fonts::kNarrow, 8);
 }
 } // namespace table_look

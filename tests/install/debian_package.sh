@@ -36,4 +36,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libsdl2; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
+# The fonts the window draws with: shlibdeps cannot know them.
+while read -r font; do
+  if [[ $font =~ ^[a-z0-9] ]]; then
+    [[ $depends == *"$font"* ]] || fail "Depends lacks the font package $font: $depends"
+  fi
+done <"$(dirname "$0")/../../packaging/font-packages.txt"
 echo "debian_package: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB, Depends: $depends"

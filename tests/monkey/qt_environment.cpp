@@ -1,6 +1,8 @@
 // One QApplication for the whole test program, made after main() has started.
 #include <gtest/gtest.h>
 
+#include "../support/table_application.h"
+
 #include <QApplication>
 
 namespace {
@@ -8,11 +10,7 @@ class QtEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
-        static int argc = 1;
-        static char name[] = "monkey_test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
+        ensureTableApplication("monkey_test");
     }
 };
 const auto* const kQt = testing::AddGlobalTestEnvironment(new QtEnvironment);

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/table_application.h"
+#include "../support/text_fit.h"
+
+#include "ui/table_fonts.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -31,12 +37,7 @@ class AboutBoxTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char arg0[] = "about_box_test";
-            static char* argv[] = {arg0, nullptr};
-            new QApplication(argc, argv);
-        }
+        ensureTableApplication("about_box_test");
     }
 
     void SetUp() override
@@ -81,6 +82,12 @@ TEST_F(AboutBoxTest, WindowAsDrawn)
     EXPECT_TRUE(box->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(box->palette().color(QPalette::Window), QColor(255, 192, 128));
     EXPECT_FALSE(box->windowIcon().isNull());
+}
+
+// The fonts the box was drawn for and the shipped fonts that stand in for them.
+QString standIn(const char* written)
+{
+    return qstrcmp(written, "MS Serif") == 0 ? table_fonts::kSerif : table_fonts::kSans;
 }
 
 struct LabelCase {
@@ -137,17 +144,18 @@ TEST_F(AboutBoxTest, LabelsAsDrawn)
             EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(c.text));
             EXPECT_LE(label->geometry().right(), box->width());
         }
-        // Every text shows whole: what it needs at its width fits its height.
-        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
-        EXPECT_LE(needed, label->height()) << "text cut off";
+        // Every text shows whole: every letter drawn in the box as it is drawn
+        // with room to spare.
+        EXPECT_EQ(text_fit::missingText(*const_cast<QLabel*>(label)).toStdString(), "");
         EXPECT_EQ(label->palette().color(QPalette::WindowText), c.colour);
         EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 192, 128));
         EXPECT_TRUE(label->autoFillBackground());
         EXPECT_TRUE(label->alignment() & Qt::AlignLeft);
-        EXPECT_EQ(label->font().family(), c.family);
-        // Its size, or a little less where a stand-in font runs taller.
-        EXPECT_LE(label->font().pointSizeF(), c.points);
-        EXPECT_GE(label->font().pointSizeF(), c.points - 2);
+        // The stand-in for the written font, really there, at the written size
+        // in pixels (so the same at any logical DPI).
+        EXPECT_EQ(label->font().family(), standIn(c.family));
+        EXPECT_EQ(QFontInfo(label->font()).family(), standIn(c.family)) << "a declared font is missing";
+        EXPECT_EQ(label->font().pixelSize(), table_fonts::pixelsForPoints(c.points));
         EXPECT_EQ(label->font().bold(), c.bold);
         EXPECT_EQ(label->font().underline(), c.underline);
     }
@@ -240,3 +248,17 @@ TEST_F(AboutBoxTest, LogoIsShownUnscaled)
 } // namespace
 
 #include "about_box_test.moc"
+
+TEST_F(AboutBoxTest, TextFitTellsACutOffLabel)
+{
+    // The check the label tests rely on sees a title that its box cuts off,
+    // across or down.
+    auto* title = child<QLabel>("Label7");
+    ASSERT_NE(title, nullptr);
+    title->resize(120, 33);
+    EXPECT_NE(text_fit::missingText(*title).toStdString(), "");
+    title->resize(185, 20);
+    EXPECT_NE(text_fit::missingText(*title).toStdString(), "");
+    title->resize(185, 33);
+    EXPECT_EQ(text_fit::missingText(*title).toStdString(), "");
+}

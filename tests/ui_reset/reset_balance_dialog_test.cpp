@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/table_application.h"
+#include "../support/text_fit.h"
+
+#include "ui/table_fonts.h"
+
+#include <QFontInfo>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,12 +33,7 @@ class ResetBalanceDialogTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char arg0[] = "reset_balance_dialog_test";
-            static char* argv[] = {arg0, nullptr};
-            new QApplication(argc, argv);
-        }
+        ensureTableApplication("reset_balance_dialog_test");
     }
 
     void open()
@@ -85,6 +87,13 @@ TEST_F(ResetBalanceDialogTest, LayoutAsDrawn)
     EXPECT_EQ(label->text(), "Enter your new balance:");
     EXPECT_EQ(label->geometry(), QRect(23, 16, 129, 17));
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << "the text is clipped";
+    EXPECT_EQ(text_fit::missingText(*label).toStdString(), "");
+    // The interface font at its written 8 points, really there.
+    EXPECT_EQ(label->font().pixelSize(), table_fonts::pixelsForPoints(8));
+    EXPECT_EQ(QFontInfo(label->font()).family(), table_fonts::kSans);
+    txtCreds()->setText(QStringLiteral("-2147483648"));
+    EXPECT_LE(txtCreds()->fontMetrics().horizontalAdvance(txtCreds()->text()), txtCreds()->contentsRect().width() - 4);
+    txtCreds()->clear();
     EXPECT_EQ(txtCreds()->geometry(), QRect(78, 40, 73, 19));
     EXPECT_TRUE(txtCreds()->text().isEmpty());
     EXPECT_EQ(cmdOK()->text(), "&OK");

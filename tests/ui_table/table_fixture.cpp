@@ -1,4 +1,5 @@
 #include "table_fixture.h"
+#include "../support/table_application.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,11 +17,7 @@ class QtEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
-        static int argc = 1;
-        static char name[] = "ui_table_test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
+        ensureTableApplication("ui_table_test");
     }
 };
 const auto* const kQt = testing::AddGlobalTestEnvironment(new QtEnvironment);

@@ -14,6 +14,7 @@
 #include "analysis/hold_analysis.h"
 #include "cards/random.h"
 #include "settings/settings_store.h"
+#include "ui/table_fonts.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/table_sound.h"
@@ -49,7 +50,9 @@ int main(int argc, char* argv[])
     // Rendered offscreen, so the picture does not depend on a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    table_fonts::prepareApplication();
     QApplication app(argc, argv);
+    table_fonts::applyApplicationFont();
 
     MemorySettingsStore settings; // a fresh thousand credits, never stored
     cRandom random(seed);
