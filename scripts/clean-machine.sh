@@ -57,12 +57,14 @@ run() { # run NAME COMMAND...: in the fresh root, as root, with a plain environm
   local name=$1
   shift
   step "$name: $*"
-  if chroot "$chroot_dir" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-      bash -c "cd /project && $*" >"$log.$name" 2>&1; then
+  local status=0
+  chroot "$chroot_dir" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+    bash -c "cd /project && $*" >"$log.$name" 2>&1 || status=$?
+  if ((status == 0)); then
     results+=("$name: passed")
   else
     tail -30 "$log.$name"
-    results+=("$name: FAILED (exit $?)")
+    results+=("$name: FAILED (exit $status)")
   fi
 }
 results=()
