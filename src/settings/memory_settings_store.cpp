@@ -15,6 +15,8 @@ std::string MemorySettingsStore::read(std::string_view app, std::string_view sec
                                       std::string_view defaultValue)
 {
     ++reads;
+    if (!unreadableReason().empty())
+        return std::string(defaultValue);
     auto it = values.find(joinKey(app, section, key));
     return it == values.end() ? std::string(defaultValue) : it->second;
 }
@@ -23,6 +25,10 @@ bool MemorySettingsStore::write(std::string_view app, std::string_view section, 
                                 std::string_view value)
 {
     ++writes;
+    if (!unreadableReason().empty()) {
+        m_error = unreadable;
+        return false;
+    }
     if (failWrites) {
         m_error = "the settings could not be written (simulated failure)";
         return false;

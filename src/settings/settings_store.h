@@ -18,6 +18,16 @@ public:
     virtual bool write(std::string_view app, std::string_view section, std::string_view key,
                        std::string_view value) = 0;
     virtual std::string lastError() const = 0;
+
+    // Why the stored settings exist but cannot be read (a folder or a pipe in
+    // the file's place, no permission, a file too large): empty when they can
+    // be read or do not exist yet. While it is not empty, reads give their
+    // defaults and writes are refused, so nothing the player cannot see is
+    // thrown away, until allowReplacingUnreadable() gives the player's word.
+    virtual std::string unreadableReason() { return {}; }
+    // The player chose to start afresh: later writes may replace what could
+    // not be read, where that is possible.
+    virtual void allowReplacingUnreadable() {}
 };
 
 // In-memory store for tests (and for a table that runs without a settings file).
@@ -28,9 +38,14 @@ public:
     bool write(std::string_view app, std::string_view section, std::string_view key,
                std::string_view value) override;
     std::string lastError() const override { return m_error; }
+    std::string unreadableReason() override { return replacingAllowed ? std::string() : unreadable; }
+    void allowReplacingUnreadable() override { replacingAllowed = true; }
 
     // Test hooks: make the next writes fail; count reads and writes.
     bool failWrites = false;
+    // Test hook: the store acts as a file that cannot be read, for this reason.
+    std::string unreadable;
+    bool replacingAllowed = false;
     int reads = 0;
     int writes = 0;
     std::map<std::string, std::string> values; // "app\x1fsection\x1fkey" -> text
