@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -51,6 +53,22 @@ ToolRun runTool(const std::vector<std::string>& args, const std::string& input =
     while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
         run.out.append(buffer, n);
     const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = readFile(errPath);
+    return run;
+}
+
+// The tool run by the shell with the redirections given; standard output is
+// whatever they make of it, standard error is kept.
+ToolRun runRedirected(const std::vector<std::string>& args, const std::string& redirections)
+{
+    const std::string errPath = testing::TempDir() + "/vantoro_cli_err.txt";
+    std::string command = shellQuoted(VANTORO_TOOL);
+    for (const std::string& a : args)
+        command += " " + shellQuoted(a);
+    command += " " + redirections + " 2>" + shellQuoted(errPath);
+    ToolRun run;
+    const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.err = readFile(errPath);
     return run;
@@ -158,6 +176,40 @@ TEST(Cli, CountsEveryHandOfAGame)
                        "Jacks or Better\t337920\n"
                        "No win\t2062860\n"
                        "Total\t2598960\n");
+}
+
+TEST(Cli, OutputThatCannotBeWrittenFailsWithOneLine)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    const std::string hands = testing::TempDir() + "/vantoro_cli_hands.txt";
+    std::ofstream(hands) << "1s 1h 4d 7c 9s\n2s 2h 2d 2c 7s\n";
+    const std::vector<std::vector<std::string>> cases = {
+        {"return", "--all"},
+        {"holds", "--game", "333", "1s", "13s", "12s", "11s", "10s"},
+        {"holds", "--game", "333", "-"},
+        {"eval", "--game", "333", "-"},
+        {"count", "--game", "333"},
+        {"--help"},
+    };
+    for (const auto& args : cases) {
+        const ToolRun run = runRedirected(args, "<" + shellQuoted(hands) + " >/dev/full");
+        EXPECT_EQ(run.exitCode, 1) << args[0] << ": " << run.err;
+        EXPECT_EQ(run.err, "vantoro-tool: cannot write standard output: No space left on device\n") << args[0];
+    }
+}
+
+TEST(Cli, UnreadableStandardInputFailsWithOneLine)
+{
+    const std::string folder = shellQuoted(testing::TempDir());
+    for (const char* command : {"eval", "holds"}) {
+        const ToolRun run = runRedirected({command, "--game", "333", "-"}, "<" + folder + " >/dev/null");
+        EXPECT_EQ(run.exitCode, 1) << command;
+        EXPECT_EQ(run.err, std::string("vantoro-tool ") + command + ": cannot read standard input: Is a directory\n");
+    }
+    // A command that reads no hands from standard input does not care what it is.
+    const ToolRun cards = runRedirected({"eval", "--game", "333", "1s", "13s", "12s", "11s", "10s"}, "<" + folder + " >/dev/null");
+    EXPECT_EQ(cards.exitCode, 0) << cards.err;
 }
 
 } // namespace

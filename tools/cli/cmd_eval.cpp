@@ -1,5 +1,4 @@
 // vantoro-tool eval: names hands given on the command line or on standard input.
-#include <istream>
 #include <ostream>
 #include <string>
 
@@ -7,6 +6,7 @@
 #include "cashier/cashier.h"
 #include "commands.h"
 #include "eval/hand_evaluator.h"
+#include "input_lines.h"
 #include "options.h"
 #include "table/table_play.h" // kBetPerHand: the table bets five credits on every hand
 
@@ -31,28 +31,14 @@ struct Judge {
     }
 };
 
-bool skippedLine(std::string_view line)
-{
-    const size_t first = line.find_first_not_of(" \t\r");
-    return first == std::string_view::npos || line[first] == '#';
-}
-
 int answerLines(const Judge& judge, CommandIo& io)
 {
-    int failed = 0;
-    std::string line;
-    for (long number = 1; std::getline(io.in, line); ++number) {
-        if (skippedLine(line))
-            continue;
+    return answerInputLines("eval", io, [&](std::string_view line) {
         const ParsedHand hand = parseHandLine(judge.state, line);
-        if (!hand.ok()) {
-            io.err << "vantoro-tool eval: line " << number << ": " << hand.error << '\n';
-            ++failed;
-            continue;
-        }
-        judge.answer(hand.cards, io.out);
-    }
-    return failed == 0 ? kExitOk : kExitUsage;
+        if (hand.ok())
+            judge.answer(hand.cards, io.out);
+        return hand.error;
+    });
 }
 } // namespace
 

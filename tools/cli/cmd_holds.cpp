@@ -1,5 +1,4 @@
 // vantoro-tool holds: the 32 ways to play a dealt hand, best first.
-#include <istream>
 #include <ostream>
 #include <string>
 
@@ -7,6 +6,7 @@
 #include "analysis/hold_analysis.h"
 #include "cards/hand_text.h"
 #include "commands.h"
+#include "input_lines.h"
 #include "options.h"
 
 namespace {
@@ -20,33 +20,17 @@ void printHolds(const analysis::GameTables& tables, const std::array<int16_t, 5>
             << '\n';
 }
 
-std::string_view trimmed(std::string_view line)
-{
-    const size_t first = line.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-}
-
 int answerLines(const GameState& state, const analysis::GameTables& tables, CommandIo& io)
 {
-    int failed = 0;
-    std::string line;
-    for (long number = 1; std::getline(io.in, line); ++number) {
-        const std::string_view text = trimmed(line);
-        if (text.empty() || text.front() == '#')
-            continue;
-        const ParsedHand hand = parseHandLine(state, text);
-        if (!hand.ok()) {
-            io.err << "vantoro-tool holds: line " << number << ": " << hand.error << '\n';
-            ++failed;
-            continue;
+    return answerInputLines("holds", io, [&](std::string_view line) {
+        const ParsedHand hand = parseHandLine(state, line);
+        if (hand.ok()) {
+            io.out << "# " << line << '\n';
+            printHolds(tables, hand.cards, io.out);
+            io.out << '\n';
         }
-        io.out << "# " << text << '\n';
-        printHolds(tables, hand.cards, io.out);
-        io.out << '\n';
-    }
-    return failed == 0 ? kExitOk : kExitUsage;
+        return hand.error;
+    });
 }
 
 } // namespace

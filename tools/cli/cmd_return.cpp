@@ -36,19 +36,28 @@ void printReturn(const GameInfo& game, bool detail, std::ostream& out)
 int runReturn(std::span<const std::string_view> args, CommandIo& io)
 {
     // --all and --detail belong to this command alone; the shared options
-    // read the rest.
+    // read the rest, and "--" with everything after it.
     bool all = false, detail = false;
+    std::string_view repeated;
     std::vector<std::string_view> rest;
-    for (std::string_view arg : args) {
-        if (arg == "--all")
-            all = true;
-        else if (arg == "--detail")
-            detail = true;
-        else
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--") {
+            rest.insert(rest.end(), args.begin() + std::ptrdiff_t(i), args.end());
+            break;
+        }
+        bool* flag = arg == "--all" ? &all : arg == "--detail" ? &detail : nullptr;
+        if (!flag) {
             rest.push_back(arg);
+            continue;
+        }
+        if (*flag && repeated.empty())
+            repeated = arg;
+        *flag = true;
     }
     ToolOptions options;
-    std::string problem = parseOptions(rest, OptionRules{}, options);
+    std::string problem = repeated.empty() ? parseOptions(rest, OptionRules{}, options)
+                                           : std::string(repeated) + " is given more than once";
     if (problem.empty() && !options.help) {
         if (!options.words.empty())
             problem = "return takes no cards";
@@ -71,7 +80,10 @@ int runReturn(std::span<const std::string_view> args, CommandIo& io)
     }
     for (const GameInfo& game : allGames()) {
         printReturn(game, detail, io.out);
-        io.out.flush();
+        // Each game takes a while: show it now, and compute no more for an
+        // output that cannot take it.
+        if (!io.out.flush())
+            break;
     }
     return kExitOk;
 }

@@ -1,6 +1,8 @@
 #include "commands.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <ostream>
 
@@ -16,8 +18,9 @@ constexpr std::array<Command, 4> kCommands{{
      "        Reads one hand per line (five cards separated by blanks or\n"
      "        commas) from standard input and answers each line the same\n"
      "        way. Blank lines and lines starting with # are skipped. A bad\n"
-     "        line is reported on standard error with its line number; the\n"
-     "        other lines are still answered, and the exit status is 2.\n",
+     "        line (or one longer than 4096 characters) is reported on\n"
+     "        standard error with its line number; the other lines are still\n"
+     "        answered, and the exit status is 2.\n",
      runEval},
     {"count",
      "  count --game GAME\n"
@@ -69,13 +72,18 @@ void printUsage(std::ostream& out)
            "      and 16j; in the deuces games a deuce is 2s or 16s.\n"
            "N     the bet on the hand, 1..5 (default 5): the pay is N times the\n"
            "      pay table's amount.\n"
+           "Options go before, between or after the cards, each at most once,\n"
+           "as --name VALUE or --name=VALUE; -- ends the options.\n"
            "\n"
            "Exit status: 0 on success, 2 for bad arguments or a bad hand line,\n"
-           "1 for any other failure.\n"
+           "1 for any other failure (such as output that could not be written\n"
+           "or input that could not be read).\n"
            "Help: vantoro-tool --help, or vantoro-tool COMMAND --help.\n";
 }
 
-int runTool(std::span<const std::string_view> args, CommandIo& io)
+namespace {
+
+int runCommand(std::span<const std::string_view> args, CommandIo& io)
 {
     if (args.empty()) {
         io.err << "vantoro-tool: no command given (try vantoro-tool --help)\n";
@@ -98,6 +106,24 @@ int runTool(std::span<const std::string_view> args, CommandIo& io)
     }
     io.err << "vantoro-tool: unknown command \"" << name.substr(0, 40) << "\" (try vantoro-tool --help)\n";
     return kExitUsage;
+}
+
+} // namespace
+
+int runTool(std::span<const std::string_view> args, CommandIo& io)
+{
+    const int code = runCommand(args, io);
+    // Answers that never arrived are a failure, whatever the command made of
+    // its input. The stream keeps the first failure; errno still tells why.
+    io.out.flush();
+    const int error = errno;
+    if (io.out)
+        return code;
+    io.err << "vantoro-tool: cannot write standard output";
+    if (error != 0)
+        io.err << ": " << std::strerror(error);
+    io.err << '\n';
+    return kExitFailure;
 }
 
 int usageError(std::string_view command, std::string_view message, CommandIo& io)

@@ -39,10 +39,15 @@ Flag splitFlag(std::string_view arg)
 
 std::string parseOptions(std::span<const std::string_view> args, OptionRules rules, ToolOptions& out)
 {
+    bool operandsOnly = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "-" || !arg.starts_with("-")) {
+        if (operandsOnly || arg == "-" || !arg.starts_with("-")) {
             out.words.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            operandsOnly = true;
             continue;
         }
         if (arg == "-h" || arg == "--help") {
@@ -53,6 +58,10 @@ std::string parseOptions(std::span<const std::string_view> args, OptionRules rul
         const bool known = flag.name == "--game" || (rules.allowBet && flag.name == "--bet");
         if (!known)
             return "unknown option " + std::string(flag.name.substr(0, 40));
+        // Which of two values was meant is anyone's guess; keeping either
+        // could answer a question that was not asked.
+        if ((flag.name == "--game" && out.game) || (flag.name == "--bet" && out.bet))
+            return std::string(flag.name) + " is given more than once";
         if (!flag.value) {
             if (i + 1 == args.size())
                 return std::string(flag.name) + " needs a value";

@@ -9,7 +9,8 @@
 #include "cards/games.h"
 
 // The options the subcommands share. Each accepts "--name value" and
-// "--name=value".
+// "--name=value", at most once; "--" ends the options, so every later
+// argument is a card (or "-") even when it starts with a dash.
 struct ToolOptions {
     const GameInfo* game = nullptr;
     std::optional<int16_t> bet;
