@@ -5,26 +5,40 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <variant>
 
-// The one random generator of the table. Seeded once (from the operating
-// system's entropy, or from a fixed seed for repeatable deals) and then drawn
-// from; a bounded draw is exactly uniform, with no modulo or float bias.
+#include "cards/keystream.h"
+
+// The one random generator of the table; a bounded draw is exactly uniform,
+// with no modulo or float bias.
+//
+// For play it is cryptographically strong: the ChaCha20 keystream, keyed and
+// regularly rekeyed from the operating system's entropy (see keystream.h),
+// so no number of seen cards tells the next one. With a fixed seed it is a
+// Mersenne Twister instead, repeatable for tests and tools, and quick; its
+// state follows from 312 outputs, so it never deals for real.
 class cRandom {
 public:
     using Seed = std::array<uint32_t, 8>; // 256 bits
 
-    cRandom();                           // a fresh Seed from the operating system's entropy
+    cRandom();                           // strong, keyed from the operating system's entropy
     explicit cRandom(uint64_t seed);     // repeatable
     explicit cRandom(const Seed& seed);  // repeatable; every one of the 256 bits counts
+    explicit cRandom(cKeystream stream); // strong, with a stream keyed as the caller chose
 
     // A whole number from 0 to n inclusive, each equally likely (n >= 0).
     int16_t randomUpTo(int16_t n);
 
     // Raw 64-bit output, for statistical test batteries.
-    uint64_t next() { return m_engine(); }
+    uint64_t next()
+    {
+        if (auto* stream = std::get_if<cKeystream>(&m_engine))
+            return stream->next();
+        return (*std::get_if<std::mt19937_64>(&m_engine))();
+    }
 
 private:
-    std::mt19937_64 m_engine;
+    std::variant<cKeystream, std::mt19937_64> m_engine;
 };
 
 // Maps one raw output x of a W-bit generator to 0..span-1 (span >= 1), or to

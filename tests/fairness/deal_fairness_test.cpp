@@ -1,6 +1,8 @@
 // Are the deals and draws fair? Chi-square tests of the cards dealt and drawn,
-// and of the independence of the fifty hands, each at the 99.9% level. Seeds
-// are fixed, so a result never changes from one run to the next; the
+// and of the independence of the fifty hands, each at the 99.9% level, under
+// the strong generator the game plays with and the seeded one. Seeds (and the
+// strong generator's keys) are fixed, so a result never changes from one run
+// to the next; the
 // statistics are printed so a run shows how far inside its threshold it is.
 #include <gtest/gtest.h>
 
@@ -32,17 +34,24 @@ struct DeckCase {
     int32_t game;
     int cards;
     uint64_t seed;
+    Generator generator;
 };
 
-const std::array<DeckCase, 3> kDecks{{
-    {JACKS_OR_BETTER, 52, 0x5EED0052},
-    {JOKER_POKER, 53, 0x5EED0053},
-    {DOUBLE_JOKER_POKER, 54, 0x5EED0054},
+// Each deck under the game's own strong generator and the seeded one.
+const std::array<DeckCase, 6> kDecks{{
+    {JACKS_OR_BETTER, 52, 0x5EED0052, Generator::Strong},
+    {JOKER_POKER, 53, 0x5EED0053, Generator::Strong},
+    {DOUBLE_JOKER_POKER, 54, 0x5EED0054, Generator::Strong},
+    {JACKS_OR_BETTER, 52, 0x5EED0052, Generator::Seeded},
+    {JOKER_POKER, 53, 0x5EED0053, Generator::Seeded},
+    {DOUBLE_JOKER_POKER, 54, 0x5EED0054, Generator::Seeded},
 }};
+
+std::string generatorName(Generator g) { return g == Generator::Strong ? "Strong" : "Seeded"; }
 
 std::string deckName(const ::testing::TestParamInfo<DeckCase>& info)
 {
-    return "Cards" + std::to_string(info.param.cards);
+    return "Cards" + std::to_string(info.param.cards) + generatorName(info.param.generator);
 }
 
 // How often each card landed at each of the five positions over kDeals
@@ -51,11 +60,12 @@ using PositionCounts = std::vector<std::array<int64_t, 5>>; // [card][position]
 
 const PositionCounts& dealCounts(const DeckCase& c)
 {
-    static std::map<int32_t, PositionCounts> cache;
-    auto it = cache.find(c.game);
+    static std::map<std::pair<int32_t, Generator>, PositionCounts> cache;
+    const auto key = std::make_pair(c.game, c.generator);
+    auto it = cache.find(key);
     if (it != cache.end())
         return it->second;
-    FairTable t(c.game, c.seed);
+    FairTable t(c.game, c.seed, c.generator);
     EXPECT_EQ(t.cards(), c.cards);
     PositionCounts counts(c.cards);
     for (int64_t d = 0; d < kDeals; ++d) {
@@ -64,7 +74,7 @@ const PositionCounts& dealCounts(const DeckCase& c)
         for (int k = 0; k < 5; ++k)
             ++counts.at(large[k])[k];
     }
-    return cache.emplace(c.game, std::move(counts)).first->second;
+    return cache.emplace(key, std::move(counts)).first->second;
 }
 
 class DealFairness : public ::testing::TestWithParam<DeckCase> {};
@@ -89,7 +99,7 @@ TEST_P(DealFairness, EveryCardIsDealtEquallyOften)
     const double chi2 = stats::pearson(observed, expected) * (n - 1) / (n - 5);
     const double df = n - 1;
     const double threshold = stats::chiSquareCritical(df, stats::kAlpha);
-    report("card frequency, " + std::to_string(c.cards) + " cards, " + std::to_string(kDeals) + " deals", chi2, df,
+    report(generatorName(c.generator) + " card frequency, " + std::to_string(c.cards) + " cards, " + std::to_string(kDeals) + " deals", chi2, df,
            threshold);
     EXPECT_LT(chi2, threshold);
     for (int card = 0; card < c.cards; ++card)
@@ -116,7 +126,7 @@ TEST_P(DealFairness, NoCardFavoursAPosition)
     const double chi2 = stats::pearson(observed, expected);
     const double df = 4.0 * (c.cards - 1);
     const double threshold = stats::chiSquareCritical(df, stats::kAlpha);
-    report("card against position, " + std::to_string(c.cards) + " cards", chi2, df, threshold);
+    report(generatorName(c.generator) + " card against position, " + std::to_string(c.cards) + " cards", chi2, df, threshold);
     EXPECT_LT(chi2, threshold);
 }
 
@@ -125,7 +135,7 @@ TEST_P(DealFairness, NoCardFavoursAPosition)
 TEST_P(DealFairness, FirstReplacementIsAnyUnseenCardEquallyOften)
 {
     const DeckCase c = GetParam();
-    FairTable t(c.game, c.seed + 1);
+    FairTable t(c.game, c.seed + 1, c.generator);
     t.play.deal();
     const HandArray dealt = t.play.largeHand();
     std::vector<int64_t> counts(c.cards, 0);
@@ -147,7 +157,7 @@ TEST_P(DealFairness, FirstReplacementIsAnyUnseenCardEquallyOften)
     const double chi2 = stats::pearson(observed, expected);
     const double df = static_cast<double>(observed.size()) - 1;
     const double threshold = stats::chiSquareCritical(df, stats::kAlpha);
-    report("first replacement, " + std::to_string(c.cards) + " cards, " + std::to_string(50 * kDraws) + " hands",
+    report(generatorName(c.generator) + " first replacement, " + std::to_string(c.cards) + " cards, " + std::to_string(50 * kDraws) + " hands",
            chi2, df, threshold);
     EXPECT_LT(chi2, threshold);
 }
@@ -160,7 +170,7 @@ TEST_P(DealFairness, FirstReplacementIsAnyUnseenCardEquallyOften)
 TEST_P(DealFairness, FiftyHandsDrawIndependently)
 {
     const DeckCase c = GetParam();
-    FairTable t(c.game, c.seed + 2);
+    FairTable t(c.game, c.seed + 2, c.generator);
     t.play.deal();
     std::array<std::array<int64_t, 50>, 50> matches{};
     for (int64_t d = 0; d < kDraws; ++d) {
@@ -192,7 +202,7 @@ TEST_P(DealFairness, FiftyHandsDrawIndependently)
     }
     const double mean = kDraws * pairs * p;
     const double z = (total - mean) / std::sqrt(kDraws * pairs * p * (1 - p));
-    std::cout << "[fairness] hand independence, " << c.cards << " cards: " << total << " matches over "
+    std::cout << "[fairness] " << generatorName(c.generator) << " hand independence, " << c.cards << " cards: " << total << " matches over "
               << kDraws << " draws, " << mean << " expected, z = " << z << " (99.9% bound "
               << stats::kZ999TwoSided << "); worst pair |z| = " << worst << " (bound " << perPairZ << ")\n";
     EXPECT_LT(std::fabs(z), stats::kZ999TwoSided);
@@ -203,12 +213,21 @@ INSTANTIATE_TEST_SUITE_P(Decks, DealFairness, ::testing::ValuesIn(kDecks), deckN
 // Whatever is held: no hand ever holds a card twice in its ten slots, every
 // card is of the deck in play, a held position keeps the dealt card in all
 // fifty hands (and its slot k + 5 stays empty), and a replaced position keeps
-// the dealt card in slot k + 5. Every game, random holds.
+// the dealt card in slot k + 5. Every game, both generators, random holds.
+std::vector<std::pair<GameInfo, Generator>> gamesAndGenerators()
+{
+    std::vector<std::pair<GameInfo, Generator>> all;
+    for (const GameInfo& game : allGames())
+        for (const Generator generator : {Generator::Seeded, Generator::Strong})
+            all.emplace_back(game, generator);
+    return all;
+}
+
 TEST(DrawRules, NoRepeatsAndHeldCardsAgreeInAllFiftyHands)
 {
     constexpr int kPlays = 4'000 / kSampleScale;
-    for (const GameInfo& game : allGames()) {
-        FairTable t(game.id, 0xD0 + game.id);
+    for (const auto& [game, generator] : gamesAndGenerators()) {
+        FairTable t(game.id, 0xD0 + game.id, generator);
         cRandom holds(game.id);
         for (int play = 0; play < kPlays; ++play) {
             t.play.deal();
@@ -227,7 +246,7 @@ TEST(DrawRules, NoRepeatsAndHeldCardsAgreeInAllFiftyHands)
                     ASSERT_GE(a[s], 0);
                     ASSERT_LE(a[s], game.lastCardIndex) << game.name;
                     ASSERT_TRUE(seen.insert(a[s]).second)
-                        << game.name << " play " << play << " hand " << h << " repeats card " << a[s];
+                        << game.name << ' ' << generatorName(generator) << " play " << play << " hand " << h << " repeats card " << a[s];
                 }
                 for (int k = 0; k < 5; ++k) {
                     ASSERT_NE(a[k], kNoCard);

@@ -1,7 +1,9 @@
 #pragma once
-// A table of its own for the fairness tests: state, a seeded generator and
-// the play. Only the deal and drawCards are used, so no hand is evaluated.
+// A table of its own for the fairness tests: state, a generator and the
+// play. Only the deal and drawCards are used, so no hand is evaluated.
 #include <cstdint>
+#include <random>
+#include <span>
 
 #include "cashier/cashier.h"
 #include "eval/hand_evaluator.h"
@@ -23,6 +25,25 @@ inline constexpr int64_t kSampleScale = 10;
 inline constexpr int64_t kSampleScale = 1;
 #endif
 
+// Which generator deals: the repeatable one of the tests and tools, or the
+// strong one the game plays with.
+enum class Generator { Seeded, Strong };
+
+// The strong generator, keyed from a source that answers from `seed`, so its
+// statistics come out the same on every run. It is keyed again every 64 KiB,
+// so a test of a million deals goes through hundreds of keys.
+inline cKeystream repeatableKeystream(uint64_t seed)
+{
+    return cKeystream(
+        [seed, call = uint64_t(0)](std::span<uint8_t> out) mutable {
+            std::mt19937_64 bits(seed ^ (0x9E3779B97F4A7C15u * ++call));
+            for (uint8_t& b : out)
+                b = static_cast<uint8_t>(bits());
+            return true;
+        },
+        64 * 1024);
+}
+
 struct FairTable {
     GameState state;
     cRandom random;
@@ -30,7 +51,11 @@ struct FairTable {
     cCashier cashier{state};
     cTablePlay play{state, random, evaluator, cashier};
 
-    FairTable(int32_t game, uint64_t seed) : random(seed) { state.selectGame(game); }
+    FairTable(int32_t game, uint64_t seed, Generator generator = Generator::Seeded)
+        : random(generator == Generator::Strong ? cRandom(repeatableKeystream(seed)) : cRandom(seed))
+    {
+        state.selectGame(game);
+    }
     int cards() const { return state.lastCardIndex + 1; }
 };
 

@@ -1,6 +1,6 @@
-// The generator behind every deal: seeded from 256 bits of the operating
-// system's entropy, every bit of the seed counts, and its scaling to a range
-// is exactly uniform.
+// The generator behind every deal: keyed from the operating system's
+// entropy, unpredictable from its past output, every bit of a seed counts,
+// and its scaling to a range is exactly uniform.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -131,6 +131,84 @@ TEST(Seeding, TablesCreatedBackToBackDealDifferentFirstHands)
         same += alike;
     }
     EXPECT_EQ(same, 0);
+}
+
+// A Mersenne Twister's next output follows from its last 312: untemper them
+// into its state and run one more step. That prediction comes true for the
+// seeded generator (which shows the attack is right) and must fail for the
+// one the game deals with.
+namespace twister {
+constexpr int kN = 312, kM = 156;
+
+uint64_t untemper(uint64_t y)
+{
+    y ^= y >> 43;
+    y ^= (y << 37) & 0xFFF7EEE000000000u;
+    uint64_t x = y;
+    for (int i = 0; i < 4; ++i)
+        x = y ^ ((x << 17) & 0x71D67FFFEDA60000u);
+    y = x;
+    for (int i = 0; i < 3; ++i)
+        x = y ^ ((x >> 29) & 0x5555555555555555u);
+    return x;
+}
+
+uint64_t temper(uint64_t y)
+{
+    y ^= (y >> 29) & 0x5555555555555555u;
+    y ^= (y << 17) & 0x71D67FFFEDA60000u;
+    y ^= (y << 37) & 0xFFF7EEE000000000u;
+    return y ^ (y >> 43);
+}
+
+// The output after `seen` (the last kN outputs, oldest first).
+uint64_t predictNext(const std::vector<uint64_t>& seen)
+{
+    std::vector<uint64_t> x;
+    for (uint64_t out : seen)
+        x.push_back(untemper(out));
+    const uint64_t y = (x[0] & 0xFFFFFFFF80000000u) | (x[1] & 0x7FFFFFFFu);
+    return temper(x[kM] ^ (y >> 1) ^ ((y & 1) ? 0xB5026F5AA96619E9u : 0));
+}
+
+int predictedRight(cRandom& random, int tries)
+{
+    std::vector<uint64_t> seen;
+    for (int i = 0; i < kN; ++i)
+        seen.push_back(random.next());
+    int right = 0;
+    for (int t = 0; t < tries; ++t) {
+        const uint64_t guess = predictNext(seen);
+        const uint64_t actual = random.next();
+        right += guess == actual;
+        seen.erase(seen.begin());
+        seen.push_back(actual);
+    }
+    return right;
+}
+} // namespace twister
+
+TEST(StrongGenerator, PastOutputDoesNotGiveAwayTheNext)
+{
+    cRandom seeded(20240601);
+    EXPECT_EQ(twister::predictedRight(seeded, 1000), 1000);
+    cRandom table;
+    EXPECT_EQ(twister::predictedRight(table, 1000), 0);
+}
+
+// Two strong generators under the same key source deal alike (copies and
+// replays of the strong generator are possible in tests), and any change to
+// one key byte changes everything.
+TEST(StrongGenerator, SameKeySameDrawsOtherKeyOtherDraws)
+{
+    cRandom a{repeatableKeystream(1)}, b{repeatableKeystream(1)}, c{repeatableKeystream(2)};
+    int sameAsC = 0;
+    for (int i = 0; i < 10'000; ++i) {
+        const uint64_t x = a.next();
+        ASSERT_EQ(x, b.next()) << "draw " << i;
+        sameAsC += x == c.next();
+    }
+    EXPECT_EQ(sameAsC, 0);
 }
 
 } // namespace
