@@ -1,5 +1,6 @@
 #include "gif_writer.h"
 
+#include "file_mode.h"
 #include "quantize.h"
 
 #include <QFile>
@@ -101,6 +102,8 @@ QString writeGif(const QImage& image, const QString& path)
     }
     const QString partial = path + QStringLiteral(".part");
     QString problem = encode(ix, img.width(), img.height(), partial);
+    if (problem.isEmpty() && !QFile::setPermissions(partial, kGeneratedFileMode))
+        problem = QStringLiteral("cannot make it readable to all");
     if (problem.isEmpty()) {
         QFile::remove(path);
         if (!QFile::rename(partial, path))

@@ -1,5 +1,6 @@
 #include "output.h"
 
+#include "file_mode.h"
 #include "gif_writer.h"
 
 #include <QDir>
@@ -35,7 +36,8 @@ void Output::png(const QString& relativePath, const QImage& image)
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.setPermissions(kGeneratedFileMode) && image.save(&file, "PNG") &&
+        file.commit())
         ++m_written;
     else
         m_errors << QStringLiteral("%1: cannot write the PNG picture").arg(path);
@@ -47,7 +49,8 @@ void Output::text(const QString& relativePath, const QByteArray& content)
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.setPermissions(kGeneratedFileMode) &&
+        file.write(content) == content.size() && file.commit())
         ++m_written;
     else
         m_errors << QStringLiteral("%1: cannot write").arg(path);

@@ -5,7 +5,8 @@
 
 // The folder the pictures go to (the game's data folder). Every save creates
 // the sub-folders it needs and remembers the first failure; the generator
-// reports all failures at the end and fails as a whole.
+// reports all failures at the end and fails as a whole. Every file is
+// readable by all (see file_mode.h).
 class Output {
 public:
     explicit Output(QString root) : m_root(std::move(root)) {}

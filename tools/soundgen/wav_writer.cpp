@@ -57,7 +57,17 @@ std::string writeWav(const std::string& path, const std::vector<float>& samples,
             return path + ": cannot write";
         }
     }
+    // Readable by whoever runs the game from the build folder, whatever the
+    // builder's umask.
     std::error_code ec;
+    std::filesystem::permissions(partial,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::replace, ec);
+    if (ec) {
+        std::remove(partial.c_str());
+        return path + ": cannot make it readable to all: " + ec.message();
+    }
     std::filesystem::rename(partial, path, ec);
     if (ec) {
         std::remove(partial.c_str());
