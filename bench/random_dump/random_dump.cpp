@@ -3,9 +3,10 @@
 //
 //   random_dump [--seed N] [--bytes N] | dieharder -a -g 200
 //
-// Without --seed the generator is seeded from the operating system's entropy,
-// exactly as the table seeds it. Without --bytes it writes until the reader
-// closes the pipe.
+// Without --seed it is the strong generator the table deals with (ChaCha20,
+// keyed from the operating system's entropy); with --seed, the repeatable one
+// of the tests and tools. Without --bytes it writes until the reader closes
+// the pipe.
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
