@@ -52,7 +52,7 @@ void putFile(const fs::path& p, std::string_view text)
 std::string expectedText(const ini::Document& doc, std::string_view app, std::string_view section,
                          std::string_view key, std::string_view fallback)
 {
-    const std::string* v = ini::find(doc, app, section, key);
+    const auto v = ini::find(doc, app, section, key);
     return v ? *v : std::string(fallback);
 }
 
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (size > 65536)
-        return 0; // the store refuses files over a megabyte; nothing to learn from big ones
+        return 0; // settings files are short; nothing to learn from big ones
     putFile(settingsFile(), text);
     IniSettingsStore store(settingsFile());
     const ini::Document doc = ini::parse(text);

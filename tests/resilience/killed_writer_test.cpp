@@ -123,9 +123,9 @@ TEST(KilledWriter, LeavesTheOldOrTheNewFileNeverABrokenOne)
         const std::string text = slurp(file);
         const ini::Document doc = ini::parse(text);
         ASSERT_EQ(ini::serialize(doc), text) << "round " << round << ": the file is not one the store wrote";
-        const std::string* balance = ini::find(doc, kBalanceApp, kBalanceSection, kBalanceKey);
-        ASSERT_NE(balance, nullptr) << "round " << round;
-        const std::string* pad = ini::find(doc, "padding", "padding", "padding");
+        const auto balance = ini::find(doc, kBalanceApp, kBalanceSection, kBalanceKey);
+        ASSERT_TRUE(balance.has_value()) << "round " << round;
+        const auto pad = ini::find(doc, "padding", "padding", "padding");
         ASSERT_TRUE(pad && *pad == padding) << "round " << round;
         IniSettingsStore store(file);
         EXPECT_EQ(readSoundLevel(store).value, 3);

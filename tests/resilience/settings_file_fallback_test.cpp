@@ -134,8 +134,8 @@ TEST_F(SettingsFolder, AnUnreadableFileGivesDefaultsAndIsNeverReplaced)
     };
     const Case cases[] = {
         {"a link to itself", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }},
-        {"two megabytes",
-         [](const fs::path& f) { spit(f, "[MOX50/Fsec]\nFset=250\n" + std::string(2 << 20, '#')); }},
+        {"seventeen megabytes",
+         [](const fs::path& f) { spit(f, "[MOX50/Fsec]\nFset=250\n" + std::string(17 << 20, '#')); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -150,8 +150,8 @@ TEST_F(IniSettingsStoreTest, DamagedFilesReadAsDefaultsWhereUnreadable)
          "garbage\n[MOX50/Fsec]\n???\nFset=70\n=nokey\n[bad header\nFset=99\n"
          "[System64 Runtime Certificate/REG50]\nFsound=4\n",
          "70", "4"},
-        {"bad escape skips only that line", "[MOX50/Fsec]\nFset=%zz\n[System64 Runtime Certificate/REG50]\nFsound=2\n",
-         "0", "2"},
+        {"bad escape reads as its raw text", "[MOX50/Fsec]\nFset=%zz\n[System64 Runtime Certificate/REG50]\nFsound=2\n",
+         "%zz", "2"},
         {"windows line ends and blanks", "\r\n [MOX50/Fsec] \r\n Fset = 12 \r\n", "12", "1"},
         {"comments", "; note\n# note\n[MOX50/Fsec]\n;Fset=1\nFset=3\n", "3", "1"},
         {"later entry wins", "[MOX50/Fsec]\nFset=1\n[MOX50/Fsec]\nFset=2\n", "2", "1"},
