@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/single_table.h"
+#include "app/window_gone_watch.h"
 #include "settings/ini_settings_store.h"
 #include "settings/settings_store.h"
 #include "ui/data_paths.h"
@@ -128,5 +129,14 @@ int main(int argc, char* argv[])
     if (!window.load())
         return window.playerQuit() ? 0 : 1; // else a picture is missing; the player has been told which
     window.show();
+    // A window destroyed by another X client sends no close: the game ends
+    // here as it would on a close, storing nothing.
+    WindowGoneWatch watch(
+        [&window]() -> quintptr {
+            const QWindow* native = window.windowHandle();
+            return native && native->handle() ? native->winId() : 0;
+        },
+        [] { QApplication::quit(); });
+    app.installNativeEventFilter(&watch);
     return app.exec();
 }
