@@ -3,14 +3,37 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <numeric>
+#include <limits>
 #include <stdexcept>
+
+#include "cards/games.h"
+#include "cashier/cashier.h"
 
 namespace analysis {
 
 namespace {
 
 constexpr std::string_view kNoWinKey = "none";
+constexpr int64_t kMostCounted = std::numeric_limits<int64_t>::max();
+
+// a + b for a, b >= 0, stopping at INT64_MAX.
+int64_t saturatingAdd(int64_t a, int64_t b)
+{
+    return a > kMostCounted - b ? kMostCounted : a + b;
+}
+
+// The most a bet can win or be expected to win, in credits: exact where it
+// fits in int64_t (every win is an integer), else the double nearest.
+double mostWinnable(int64_t bet)
+{
+    return static_cast<double>(bet) * static_cast<double>(PlayStatistics::bestPayPerCredit());
+}
+
+bool winFitsBet(int64_t won, int64_t bet)
+{
+    const int64_t best = PlayStatistics::bestPayPerCredit();
+    return bet > kMostCounted / best || won <= bet * best;
+}
 
 bool usableExpectation(double value)
 {
@@ -48,21 +71,61 @@ void PlayStatistics::addPlay(int64_t bet, int64_t won, double chosenExpected, do
         throw std::invalid_argument("a play's bet and win cannot be negative");
     if (!usableExpectation(chosenExpected) || !usableExpectation(bestExpected))
         throw std::invalid_argument("a play's expected win must be a number, zero or more");
+    if (!winFitsBet(won, bet))
+        throw std::invalid_argument("a play's win is more than any game pays for its bet");
+    // Expectations are sums of many pays with rounding, so a hair over the
+    // exact best is still a real play.
+    const double mostExpected = mostWinnable(bet) * (1 + 1e-9);
+    if (chosenExpected > mostExpected || bestExpected > mostExpected)
+        throw std::invalid_argument("a play's expected win is more than any game pays for its bet");
     for (Category category : hands)
         if (static_cast<size_t>(category) >= m_counts.size())
             throw std::invalid_argument("a hand's category is not one the game knows");
-    ++m_plays;
-    m_bet += bet;
-    m_won += won;
-    m_chosenExpected += chosenExpected;
-    m_bestExpected += bestExpected;
-    for (Category category : hands)
+    m_plays = saturatingAdd(m_plays, 1);
+    m_bet = saturatingAdd(m_bet, bet);
+    m_won = std::min(saturatingAdd(m_won, won), m_bet > kMostCounted / bestPayPerCredit()
+                                                     ? kMostCounted
+                                                     : m_bet * bestPayPerCredit());
+    // Kept within what the bet so far could return, so the text written is
+    // always one fromText takes back.
+    const double expectedCap = mostWinnable(m_bet);
+    m_chosenExpected = std::min(m_chosenExpected + chosenExpected, expectedCap);
+    m_bestExpected = std::min(m_bestExpected + bestExpected, expectedCap);
+    // Hands are counted while their total fits.
+    int64_t room = kMostCounted - this->hands();
+    for (Category category : hands) {
+        if (room == 0)
+            break;
         ++m_counts[static_cast<size_t>(category)];
+        --room;
+    }
 }
 
 int64_t PlayStatistics::hands() const
 {
-    return std::accumulate(m_counts.begin(), m_counts.end(), int64_t{0});
+    // The counts never add up past INT64_MAX (addPlay and fromText see to it).
+    int64_t total = 0;
+    for (int64_t count : m_counts)
+        total = saturatingAdd(total, count);
+    return total;
+}
+
+int64_t PlayStatistics::bestPayPerCredit()
+{
+    static const int64_t best = [] {
+        int64_t most = 1;
+        for (const GameInfo& game : allGames())
+            for (const PayRow& row : payTable(game.id))
+                most = std::max<int64_t>(most, row.perCredit);
+        return most;
+    }();
+    return best;
+}
+
+bool PlayStatistics::withinBestPay() const
+{
+    return winFitsBet(m_won, m_bet) && m_chosenExpected <= mostWinnable(m_bet) &&
+           m_bestExpected <= mostWinnable(m_bet);
 }
 
 std::optional<double> PlayStatistics::perCreditBet(double amount) const
@@ -135,11 +198,16 @@ std::optional<PlayStatistics> PlayStatistics::fromText(std::string_view text)
         if (countSeen[c] || !parseNumber(value, count) || count <= 0)
             return std::nullopt;
         countSeen[c] = true;
+        // The hands counted so far plus these must still fit.
+        if (s.hands() > kMostCounted - count)
+            return std::nullopt;
         s.m_counts[c] = count;
     }
     for (bool seen : totalSeen)
         if (!seen)
             return std::nullopt;
+    if (!s.withinBestPay())
+        return std::nullopt;
     return s;
 }
 

@@ -17,8 +17,12 @@ class PlayStatistics {
 public:
     // One play. chosenExpected and bestExpected are expected wins of the whole
     // play (every hand), in credits; hands holds each hand's final category.
-    // Throws std::invalid_argument for a negative bet or win, or an expected
-    // win that is negative or not a number.
+    // Throws std::invalid_argument for a negative bet or win, an expected win
+    // that is negative or not a number, or a win or expected win larger than
+    // the best pay of any game could give for the bet. The totals stop at the
+    // largest number they can hold rather than wrap: plays, bet, won and the
+    // hands counted at INT64_MAX, the expectations at the bet times that best
+    // pay.
     void addPlay(int64_t bet, int64_t won, double chosenExpected, double bestExpected,
                  std::span<const Category> hands);
     void reset() { *this = PlayStatistics(); }
@@ -41,13 +45,19 @@ public:
     // One line of "name:value" fields separated by '|' ("plays:2|bet:500|
     // won:430|chosen:489.5|best:491.25|none:81|Two Pair:19"), the categories by
     // their text ("none" for no win, categories never seen left out). fromText
-    // reads it back exactly and gives nothing for any text it would not write.
+    // reads it back exactly and gives nothing for any text it would not write:
+    // also nothing for totals no play could reach (hands that add up past
+    // INT64_MAX, a win or expectation beyond the best pay for the bet).
     std::string toText() const;
     static std::optional<PlayStatistics> fromText(std::string_view text);
 
     friend bool operator==(const PlayStatistics&, const PlayStatistics&) = default;
 
+    // The best pay per credit bet of any game's pay table.
+    static int64_t bestPayPerCredit();
+
 private:
+    bool withinBestPay() const;
     std::optional<double> perCreditBet(double amount) const;
 
     int64_t m_plays = 0;

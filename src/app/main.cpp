@@ -1,17 +1,53 @@
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 
+#include "app/single_table.h"
+#include "app/window_gone_watch.h"
+#include "settings/ini_settings_store.h"
 #include "settings/settings_store.h"
 #include "ui/data_paths.h"
 #include "ui/main_window.h"
 #include "ui/table_fonts.h"
+#include "ui/table_look.h"
 
 namespace {
+
+// The exit status of a copy that found the game already running.
+constexpr int kAlreadyRunning = 3;
+
+// Said on stderr always, and in a box too where there is a screen to show it
+// on; an offscreen or scripted start must not wait for a click.
+void tellAlreadyRunning(const std::filesystem::path& settingsFile)
+{
+    const QString file = QString::fromStdString(settingsFile.string());
+    std::fprintf(stderr, "vantoro-poker: the game is already running for %s; its window was asked to come forward\n",
+                 qPrintable(file));
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
+    QMessageBox(QMessageBox::Information, table_look::kTitle,
+                QStringLiteral("The game is already running for %1.\n\n"
+                               "Only one table at a time can use your balance; the open table has been "
+                               "brought to the front.")
+                    .arg(file),
+                QMessageBox::Ok)
+        .exec();
+}
+
+void bringForward(QWidget& window)
+{
+    if (window.isMinimized())
+        window.showNormal();
+    window.raise();
+    window.activateWindow();
+}
 
 // --self-test: proves an installed copy can start. Opens the table offscreen
 // over a throwaway balance, waits until it waits for a bet, prints "ready"
@@ -72,9 +108,35 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vantoro.Poker"));
     if (checking)
         return selfTest();
+
+    // Two tables on one balance would make or lose credits: one copy per
+    // settings file, and a second start only brings the first forward.
+    const std::filesystem::path settingsFile = defaultSettingsPath();
+    SingleTable single(settingsFile);
+    switch (single.start()) {
+    case InstanceLock::State::Held: break;
+    case InstanceLock::State::HeldElsewhere: tellAlreadyRunning(settingsFile); return kAlreadyRunning;
+    case InstanceLock::State::Unavailable:
+        std::fprintf(stderr, "vantoro-poker: %s; a second copy of the game would not be stopped.\n",
+                     single.error().c_str());
+        break;
+    }
+    // From here this copy alone uses the settings folder: the place to tidy
+    // what an earlier, ended copy left in it.
+
     MainWindow window;
+    QObject::connect(&single, &SingleTable::comeForward, &window, [&window] { bringForward(window); });
     if (!window.load())
-        return 1; // a picture is missing; the player has been told which
+        return window.playerQuit() ? 0 : 1; // else a picture is missing; the player has been told which
     window.show();
+    // A window destroyed by another X client sends no close: the game ends
+    // here as it would on a close, storing nothing.
+    WindowGoneWatch watch(
+        [&window]() -> quintptr {
+            const QWindow* native = window.windowHandle();
+            return native && native->handle() ? native->winId() : 0;
+        },
+        [] { QApplication::quit(); });
+    app.installNativeEventFilter(&watch);
     return app.exec();
 }

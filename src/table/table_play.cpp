@@ -102,11 +102,15 @@ void cTablePlay::drawCards()
     }
 }
 
-void cTablePlay::addCredits(int64_t amount)
+int64_t cTablePlay::addCredits(int64_t amount)
 {
+    // A balance is an int32_t and a win at most a few million, so the sum
+    // cannot leave int64_t.
     const int64_t sum = static_cast<int64_t>(m_credits) + amount;
-    m_credits = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                         std::numeric_limits<int32_t>::max()));
+    const int64_t kept = std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                             std::numeric_limits<int32_t>::max());
+    m_credits = static_cast<int32_t>(kept);
+    return sum - kept;
 }
 
 std::string_view cTablePlay::chooseSound(int64_t win, int16_t soundLevel, cRandom& random)
@@ -143,7 +147,7 @@ DrawOutcome cTablePlay::draw(int16_t soundLevel)
         }
         r.runningTotal = total;
     }
-    addCredits(total);
+    out.creditsNotAdded += addCredits(total);
     out.smallTotal = total;
     out.win = total;
 
@@ -152,7 +156,7 @@ DrawOutcome cTablePlay::draw(int16_t soundLevel)
     out.largeCategory = m_evaluator.evaluateCategory(m_largeHand.data());
     if (out.largeCategory != Category::None) {
         out.largePay = m_cashier.payoutFor(out.largeCategory, m_bets[0]);
-        addCredits(out.largePay);
+        out.creditsNotAdded += addCredits(out.largePay);
         out.win = total + out.largePay;
     }
     m_totalBet = 0;

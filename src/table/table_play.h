@@ -31,6 +31,9 @@ struct DrawOutcome {
     int64_t smallTotal = 0; // S: the small hands' total win
     int64_t win = 0;        // W: the play's win, S plus the large hand's pay
     std::string_view sound; // the sound event to request, empty for none
+    // What the win could not add because the balance stops at the largest
+    // int32_t; the player must be told, as those credits are gone.
+    int64_t creditsNotAdded = 0;
 };
 
 // The play of the table without any window: deal, hold and draw across fifty
@@ -75,8 +78,9 @@ public:
     const GameState& state() const { return m_state; }
 
 private:
-    // Adds a win without wrapping past the largest balance.
-    void addCredits(int64_t amount);
+    // Adds a win without wrapping past the largest balance; returns what did
+    // not fit (0 when all of it was added).
+    int64_t addCredits(int64_t amount);
 
     GameState& m_state;
     cRandom& m_random;

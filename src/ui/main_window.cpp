@@ -43,6 +43,8 @@ MainWindow::MainWindow(TableServices services, QWidget* parent)
     }
     if (!m_services.prompt)
         m_services.prompt = showTableMessage;
+    if (!m_services.askStartAfresh)
+        m_services.askStartAfresh = askStartAfreshBox;
     if (!m_services.resetBalanceDialog)
         m_services.resetBalanceDialog = [this](ISettingsStore& settings, QWidget* parent) {
             frmResetBalance dialog(settings, parent);
@@ -133,8 +135,32 @@ void MainWindow::tellMissingPicture(const std::exception& failure)
                .arg(file));
 }
 
+// Settings that exist but cannot be read must not be replaced behind the
+// player's back: asked before anything (the sound counters included) is
+// written. True to play on afresh.
+bool MainWindow::agreeToUnreadableSettings()
+{
+    const std::string reason = m_settings->unreadableReason();
+    if (reason.empty())
+        return true;
+    const QString text =
+        QStringLiteral("Your saved balance and settings cannot be read:\n\n%1\n\n"
+                       "You can start with %2 credits; saving later replaces what could not be read. "
+                       "Or quit now and leave the file as it is.")
+            .arg(QString::fromStdString(reason))
+            .arg(kFallbackBalance);
+    if (!m_services.askStartAfresh(this, text)) {
+        m_playerQuit = true;
+        return false;
+    }
+    m_settings->allowReplacingUnreadable();
+    return true;
+}
+
 bool MainWindow::load()
 {
+    if (!agreeToUnreadableSettings())
+        return false;
     try {
         // The pictures the window is designed with.
         m_pictures.loadDesign();

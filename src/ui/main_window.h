@@ -35,8 +35,11 @@ public:
     // Start-up: builds the play's objects in their fixed order, reads the
     // stored balance and sound level and leaves the table waiting for a bet.
     // False when a picture is missing: the player has been told which, and
-    // the program must end rather than run half-built.
+    // the program must end rather than run half-built. False too when the
+    // stored settings cannot be read and the player chose to quit: then
+    // nothing has been written (playerQuit()).
     bool load();
+    bool playerQuit() const { return m_playerQuit; }
 
     // Read-only views for tests and benchmarks.
     const cTablePlay& play() const { return *m_play; }
@@ -67,6 +70,7 @@ private:
     void connectControls();
     void prompt(const QString& text);
     void tellMissingPicture(const std::exception& failure);
+    bool agreeToUnreadableSettings();
 
     // The play (main_window_play.cpp).
     void cmdDeal_Click();
@@ -124,4 +128,5 @@ private:
     RevealDriver* m_reveal = nullptr;
     InputGuard* m_inputGuard = nullptr;
     AdvisorWindow* m_advisor = nullptr; // made by load()
+    bool m_playerQuit = false;
 };

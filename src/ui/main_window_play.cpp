@@ -2,6 +2,7 @@
 // and the speed button.
 #include <QLabel>
 #include <QPushButton>
+#include <limits>
 
 #include "images/card_manager.h"
 #include "ui/input_guard.h"
@@ -136,6 +137,13 @@ void MainWindow::finishDraw()
     enableHoldButtons(false);
     m_inputGuard->release();
     emit drawFinished();
+    // Said only once the whole draw is on the table, so the shown win and
+    // balance explain the number.
+    if (m_outcome.creditsNotAdded > 0)
+        prompt(QStringLiteral("%1 credits of this win could not be added, because the balance cannot go "
+                              "above %2 credits.")
+                   .arg(m_outcome.creditsNotAdded)
+                   .arg(std::numeric_limits<int32_t>::max()));
 }
 
 void MainWindow::clearResults()

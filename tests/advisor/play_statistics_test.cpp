@@ -71,6 +71,9 @@ TEST(PlayStatistics, RefusesWhatNoPlayCanBeAndKeepsWhatItHad)
         {"best infinite", 250, 0, 1, inf, Category::None},
         {"negative expectation", 250, 0, -0.5, 1, Category::None},
         {"unknown category", 250, 0, 1, 1, static_cast<Category>(kCategoryCount)},
+        {"win beyond the best pay", 250, 250 * PlayStatistics::bestPayPerCredit() + 1, 1, 1, Category::None},
+        {"expectation beyond the best pay", 250, 0, 1e115, 1, Category::None},
+        {"expectation with nothing bet", 0, 0, 0, 0.5, Category::None},
     };
     PlayStatistics s;
     s.addPlay(250, 100, 200, 210, hands(Category::TwoPair, 3));
@@ -127,6 +130,69 @@ TEST(PlayStatistics, TextItWouldNotWriteReadsAsNothing)
     };
     for (const char* text : bad)
         EXPECT_FALSE(PlayStatistics::fromText(text)) << text;
+}
+
+// Totals close to the largest int64_t: stored text that got there reads back,
+// and further plays stop at the top instead of wrapping to negative numbers.
+TEST(PlayStatistics, TotalsStopAtTheLargestNumberInsteadOfWrapping)
+{
+    const std::string max = std::to_string(INT64_MAX);
+    const std::string nearMax = std::to_string(INT64_MAX - 100);
+    const auto stored = PlayStatistics::fromText("plays:" + nearMax + "|bet:" + nearMax + "|won:" + nearMax +
+                                                 "|chosen:9.2e18|best:9.3e18|none:" + nearMax);
+    ASSERT_TRUE(stored);
+    PlayStatistics s = *stored;
+    for (int play = 0; play < 3; ++play)
+        s.addPlay(250, 335, 240.5, 245.25, hands(Category::TwoPair, 45));
+
+    EXPECT_EQ(s.plays(), INT64_MAX - 97);
+    EXPECT_EQ(s.bet(), INT64_MAX);
+    EXPECT_EQ(s.won(), INT64_MAX);
+    EXPECT_EQ(s.hands(), INT64_MAX);
+    // Of the 150 hands only 100 fitted: two plays' 45 two pairs and 5 others.
+    EXPECT_EQ(s.count(Category::None), INT64_MAX - 90);
+    EXPECT_EQ(s.count(Category::TwoPair), 90);
+    EXPECT_GE(s.chosenExpected(), 9.2e18); // a play adds less than one step of a double this large
+    ASSERT_TRUE(s.actualReturn());
+    EXPECT_DOUBLE_EQ(*s.actualReturn(), 1.0);
+    EXPECT_LT(*s.chosenReturn(), 1.0);
+    // What it writes it reads back, still at the top.
+    const auto back = PlayStatistics::fromText(s.toText());
+    ASSERT_TRUE(back) << s.toText();
+    EXPECT_EQ(*back, s);
+    EXPECT_NE(s.toText().find("bet:" + max + "|won:" + max), std::string::npos) << s.toText();
+}
+
+// Stored numbers that each parse but that no run of plays could have left are
+// refused, so no negative or absurd figure reaches the player.
+TEST(PlayStatistics, StoredTotalsNoPlayCouldReachReadAsNothing)
+{
+    const std::string max = std::to_string(INT64_MAX);
+    const std::string best = std::to_string(250 * PlayStatistics::bestPayPerCredit());
+    const std::string overBest = std::to_string(250 * PlayStatistics::bestPayPerCredit() + 1);
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"hands add up past the largest number",
+         "plays:1|bet:250|won:0|chosen:0|best:0|none:" + max + "|Two Pair:1"},
+        {"three counts add up past it",
+         "plays:1|bet:250|won:0|chosen:0|best:0|none:" + std::to_string(INT64_MAX / 2) +
+             "|Two Pair:" + std::to_string(INT64_MAX / 2) + "|Flush:2"},
+        {"a win beyond the best pay", "plays:1|bet:250|won:" + overBest + "|chosen:0|best:0"},
+        {"a win with nothing bet", "plays:1|bet:0|won:1|chosen:0|best:0"},
+        {"a chosen expectation of 115 digits", "plays:1|bet:250|won:0|chosen:1e115|best:0"},
+        {"a best expectation beyond the best pay", "plays:1|bet:250|won:0|chosen:0|best:" + overBest},
+        {"a bet past the largest number", "plays:1|bet:" + max + "0|won:0|chosen:0|best:0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(PlayStatistics::fromText(c.text)) << c.what << ": " << c.text;
+
+    // The limits themselves are reachable, so they read.
+    EXPECT_TRUE(PlayStatistics::fromText("plays:1|bet:250|won:" + best + "|chosen:" + best + "|best:" + best));
+    EXPECT_TRUE(PlayStatistics::fromText("plays:" + max + "|bet:" + max + "|won:" + max +
+                                         "|chosen:1e20|best:1e20|none:" + max));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ done
 [ "$(grep -c '^/usr/bin/' "$work/files")" = 2 ] || fail "the package installs other programs: $(grep '^/usr/bin/' "$work/files")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libsdl2; do
+for lib in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libsdl2; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 # The fonts the window draws with: shlibdeps cannot know them.

@@ -206,6 +206,35 @@ TEST(TablePlay, WinsStopAtTheLargestBalanceInsteadOfWrapping)
     EXPECT_EQ(t.play.credits(), INT32_MAX);
 }
 
+// Whatever the win cannot add at the top of the balance is counted, so the
+// player can be told; a win that fits loses nothing.
+TEST(TablePlay, ADrawSaysHowManyCreditsCouldNotBeAdded)
+{
+    struct Case {
+        const char* what;
+        int32_t before;
+    };
+    const Case cases[] = {
+        {"far below the top", 1000},
+        {"the win just fits", INT32_MAX - 20000000},
+        {"close below the top", INT32_MAX - 100},
+        {"at the top", INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        Table t(DEUCES_AND_JOKER);
+        t.play.setCredits(c.before);
+        ASSERT_TRUE(t.play.maxBet()) << c.what;
+        t.play.setTestHand();
+        for (int p = 0; p < 5; ++p)
+            t.play.toggleHold(p);
+        const DrawOutcome out = t.play.draw(0);
+        const int64_t owed = int64_t{c.before} - 250 + out.win;
+        EXPECT_GT(out.win, 0) << c.what;
+        EXPECT_EQ(t.play.credits(), std::min<int64_t>(owed, INT32_MAX)) << c.what;
+        EXPECT_EQ(out.creditsNotAdded, std::max<int64_t>(0, owed - INT32_MAX)) << c.what;
+    }
+}
+
 TEST(TablePlay, EachGameDealsOnlyFromItsOwnDeck)
 {
     struct Case { int32_t game; int16_t highest; };

@@ -216,6 +216,37 @@ TEST_F(AdvisorTest, DamagedStoredStatisticsStartAfreshAndSaySo)
     EXPECT_EQ(stored(kApp, kSection, "Statistics"), "plays:many") << "kept until a play replaces it";
 }
 
+TEST_F(AdvisorTest, StoredStatisticsNoPlayCouldReachStartAfreshAndSaySo)
+{
+    // Each number parses, but no bet of 250 is expected to return 1e115.
+    store.write(kApp, kSection, "Statistics", "plays:1|bet:250|won:0|chosen:1e115|best:1e115");
+    ASSERT_TRUE(open());
+    openAdvisor();
+    EXPECT_EQ(advisor().statistics(), analysis::PlayStatistics());
+    EXPECT_TRUE(advisorText("lblStatisticsNote").contains("could not be read"));
+    EXPECT_EQ(advisorText("lblFigure_4"), "\u2013");
+}
+
+TEST_F(AdvisorTest, TotalsAtTheTopStayThereThroughAPlay)
+{
+    const std::string nearTop = std::to_string(INT64_MAX - 100);
+    store.write(kApp, kSection, "Statistics",
+                "plays:" + nearTop + "|bet:" + nearTop + "|won:" + nearTop + "|chosen:9e18|best:9e18|none:" + nearTop);
+    ASSERT_TRUE(open());
+    fastest();
+    openAdvisor();
+    EXPECT_TRUE(advisorText("lblStatisticsNote").isEmpty());
+    dealAndWait();
+    drawAndWait();
+    ASSERT_TRUE(waitUntil([this] { return advisor().verdict().has_value(); }));
+    EXPECT_EQ(advisor().statistics().bet(), INT64_MAX);
+    EXPECT_EQ(advisorText("lblFigure_1"), QString::number(INT64_MAX));
+    EXPECT_FALSE(advisorText("lblFigure_2").startsWith("-"));
+    const auto kept = stored(kApp, kSection, "Statistics");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(analysis::PlayStatistics::fromText(*kept), advisor().statistics());
+}
+
 TEST_F(AdvisorTest, NoAdviceForTheTestDealAndItIsNotCounted)
 {
     ASSERT_TRUE(open());

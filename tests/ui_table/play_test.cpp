@@ -197,6 +197,26 @@ TEST_F(PlayTest, AllFiveHeldMakesEveryHandTheLargeHandWithItsBanner)
     EXPECT_EQ(sound.events.back(), "super");
 }
 
+TEST_F(PlayTest, AWinAboveTheLargestBalanceSaysWhatCouldNotBeAdded)
+{
+    storeBalance("2147483647");
+    ASSERT_TRUE(open(kFullHouseSeed));
+    fastest();
+    clickButton("cmdMaxBet");
+    for (int p = 0; p < 5; ++p)
+        click(largeCard(p));
+    QStringList seenWhileRevealing;
+    QObject::connect(&window(), &MainWindow::drawFinished, [&] { seenWhileRevealing = prompts; });
+    drawAndWait();
+    // Fifty full houses win 2250; only the 250 bet fits under the top.
+    EXPECT_EQ(label("lblCredits")->text(), "2147483647");
+    EXPECT_EQ(window().lastOutcome().creditsNotAdded, 2000);
+    EXPECT_TRUE(seenWhileRevealing.isEmpty()) << "told before the reveal finished";
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0], "2000 credits of this win could not be added, because the balance cannot go above "
+                          "2147483647 credits.");
+}
+
 TEST_F(PlayTest, LargeHandWithoutWinShowsNoBanner)
 {
     ASSERT_TRUE(open(kNothingSeed));

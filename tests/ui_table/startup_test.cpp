@@ -116,6 +116,47 @@ TEST_F(StartupTest, BadSettingsAreNamedToThePlayer)
     EXPECT_TRUE(prompts[1].contains("\"6\"") && prompts[1].contains("1 - Little")) << prompts[1].toStdString();
 }
 
+// Settings that exist but cannot be read: the player is asked before
+// anything is written, and Quit leaves them untouched.
+TEST_F(StartupTest, UnreadableSettingsAskAndQuitWritesNothing)
+{
+    store.unreadable = "/home/p/.config/vantoro/settings.ini is a folder, not a file";
+    startAfresh = false;
+    EXPECT_FALSE(open());
+    ASSERT_EQ(startQuestions.size(), 1);
+    EXPECT_TRUE(startQuestions[0].contains("/home/p/.config/vantoro/settings.ini is a folder, not a file"))
+        << startQuestions[0].toStdString();
+    EXPECT_TRUE(startQuestions[0].contains("1000 credits")) << startQuestions[0].toStdString();
+    EXPECT_TRUE(window().playerQuit());
+    EXPECT_EQ(store.writes, 0);
+    EXPECT_FALSE(store.replacingAllowed);
+    EXPECT_TRUE(sound.events.empty());
+    EXPECT_TRUE(prompts.isEmpty());
+}
+
+TEST_F(StartupTest, UnreadableSettingsStartAfreshWithAThousandAndSaveOverThem)
+{
+    store.unreadable = "settings.ini cannot be read: permission denied";
+    ASSERT_TRUE(open());
+    ASSERT_EQ(startQuestions.size(), 1);
+    EXPECT_FALSE(window().playerQuit());
+    EXPECT_TRUE(store.replacingAllowed);
+    expectWaitingTable();
+    EXPECT_EQ(window().play().credits(), 1000);
+    EXPECT_EQ(label("lblCredits")->text(), "1000");
+    clickButton("cmdCashOut");
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join("\n").toStdString();
+    EXPECT_EQ(stored("MOX50", "Fsec", "Fset"), "1000");
+}
+
+TEST_F(StartupTest, ReadableSettingsAskNothing)
+{
+    storeBalance("600");
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(startQuestions.isEmpty());
+    EXPECT_FALSE(window().playerQuit());
+}
+
 TEST_F(StartupTest, MissingPictureIsNamedAndTheTableDoesNotOpen)
 {
     QTemporaryDir empty;

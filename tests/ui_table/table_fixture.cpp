@@ -66,6 +66,10 @@ bool TableTest::open(uint64_t seed)
     services.random = random.get();
     services.sound = &sound;
     services.prompt = [this](QWidget*, const QString& text) { prompts << text; };
+    services.askStartAfresh = [this](QWidget*, const QString& text) {
+        startQuestions << text;
+        return startAfresh;
+    };
     if (!realResetDialog)
         services.resetBalanceDialog = [this](ISettingsStore& settings, QWidget*) {
             ++resetDialogs;

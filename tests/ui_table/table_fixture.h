@@ -77,6 +77,10 @@ protected:
     std::unique_ptr<cRandom> random;
     RecordingSound sound;
     QStringList prompts;
+    // The question about unreadable settings: asked texts, and the answer
+    // (by default the player starts afresh).
+    QStringList startQuestions;
+    bool startAfresh = true;
     int resetDialogs = 0;
     // What the reset dialog does: by default the player cancels it.
     std::function<bool(ISettingsStore&)> resetAnswer = [](ISettingsStore&) { return false; };
