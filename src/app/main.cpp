@@ -114,15 +114,17 @@ int main(int argc, char* argv[])
     const std::filesystem::path settingsFile = defaultSettingsPath();
     SingleTable single(settingsFile);
     switch (single.start()) {
-    case InstanceLock::State::Held: break;
+    case InstanceLock::State::Held:
+        // This copy alone uses the settings folder now: temporaries that an
+        // ended copy left behind when it was killed mid-write can go.
+        IniSettingsStore(settingsFile).removeStaleTemporaryFiles();
+        break;
     case InstanceLock::State::HeldElsewhere: tellAlreadyRunning(settingsFile); return kAlreadyRunning;
     case InstanceLock::State::Unavailable:
         std::fprintf(stderr, "vantoro-poker: %s; a second copy of the game would not be stopped.\n",
                      single.error().c_str());
         break;
     }
-    // From here this copy alone uses the settings folder: the place to tidy
-    // what an earlier, ended copy left in it.
 
     MainWindow window;
     QObject::connect(&single, &SingleTable::comeForward, &window, [&window] { bringForward(window); });

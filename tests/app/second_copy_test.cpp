@@ -1,6 +1,7 @@
 // The built game started twice on one settings folder: the second copy ends
 // at once without touching the settings, and a copy killed with SIGKILL
-// leaves no lock behind.
+// leaves no lock behind; the copy that gets the lock tidies the temporaries
+// a killed writer left.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -8,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <filesystem>
+#include <fstream>
 
 #include "app/instance_lock.h"
 
@@ -108,6 +111,23 @@ TEST_F(SecondCopyTest, ACopyKilledOutrightLeavesNoLockBehind)
 
     QProcess* next = startGame();
     EXPECT_TRUE(waitUntilRunning(next)) << next->readAllStandardError().toStdString();
+}
+
+TEST_F(SecondCopyTest, TheCopyWithTheLockRemovesStaleTemporariesOnly)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(m_settings.toStdString()).parent_path();
+    fs::create_directories(folder);
+    const fs::path stale = folder / ".settings.ini.Ab12Cd"; // a writer killed an hour ago
+    const fs::path fresh = folder / ".settings.ini.Xy34Zw"; // a write that may still be under way
+    for (const fs::path& p : {stale, fresh})
+        std::ofstream(p) << "[MOX50/Fsec]\nFset=1\n";
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+    QProcess* game = startGame();
+    ASSERT_TRUE(waitUntilRunning(game)) << game->readAllStandardError().toStdString();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));
 }
 
 } // namespace
