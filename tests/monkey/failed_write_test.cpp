@@ -23,6 +23,7 @@
 #include "settings/stored_values.h"
 #include "ui/reset_balance_dialog.h"
 #include "../support/file_text.h"
+#include "../support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 using namespace settings_keys;
@@ -42,11 +43,6 @@ class FailedWrite : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("vantoro-failed-write-" + std::to_string(::getpid()) + "-" +
-                                           GetParam().name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "settings.ini";
         IniSettingsStore seed(file);
         ASSERT_TRUE(writeBalance(seed, 5000));
         // Enough text that a rewrite passes the file-size limit of the full disk.
@@ -55,8 +51,6 @@ protected:
     void TearDown() override
     {
         window.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     void open()
@@ -109,7 +103,9 @@ protected:
         void (*oldHandler)(int) = nullptr;
     };
 
-    fs::path dir, file;
+    ScratchFolder scratch{"vantoro-failed-write"};
+    fs::path dir = scratch.path();
+    fs::path file = dir / "settings.ini";
     std::unique_ptr<IniSettingsStore> store;
     cRandom random{99};
     MonkeySound sound;

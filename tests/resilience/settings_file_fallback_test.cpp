@@ -14,6 +14,7 @@
 #include "settings/settings_keys.h"
 #include "settings/stored_values.h"
 #include "../support/file_text.h"
+#include "../support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 using namespace settings_keys;
@@ -22,24 +23,9 @@ namespace {
 
 class SettingsFolder : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/')
-                c = '-';
-        dir = fs::temp_directory_path() / ("vantoro-fallback-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "settings.ini";
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir, file;
+    ScratchFolder scratch{"vantoro-fallback"};
+    fs::path dir = scratch.path();
+    fs::path file = dir / "settings.ini";
 };
 
 // One hand-edited value; what each of the four readers makes of it.

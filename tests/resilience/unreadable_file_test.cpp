@@ -14,6 +14,7 @@
 #include "settings/ini_settings_store.h"
 #include "settings/stored_values.h"
 #include "../support/file_text.h"
+#include "../support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -43,19 +44,6 @@ struct UnreadableCase {
 
 class UnreadableSettings : public testing::TestWithParam<UnreadableCase> {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("vantoro-unreadable-" + std::to_string(::getpid()) + "-" + GetParam().name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "settings.ini";
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(file, fs::perms::owner_all, fs::perm_options::add | fs::perm_options::nofollow, ec);
-        fs::remove_all(dir, ec);
-    }
     size_t entriesIn(const fs::path& folder) const
     {
         size_t n = 0;
@@ -63,7 +51,9 @@ protected:
             ++n;
         return n;
     }
-    fs::path dir, file;
+    ScratchFolder scratch{"vantoro-unreadable"};
+    fs::path dir = scratch.path();
+    fs::path file = dir / "settings.ini";
 };
 
 TEST_P(UnreadableSettings, AreReportedKeptAndReplacedOnlyOnceAllowed)

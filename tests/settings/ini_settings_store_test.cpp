@@ -1,6 +1,7 @@
 #include "settings/ini_settings_store.h"
 #include "settings/settings_keys.h"
 #include "../support/file_text.h"
+#include "../support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,21 +23,6 @@ bool runningAsRoot() { return ::geteuid() == 0; }
 
 class IniSettingsStoreTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("vantoro-ini-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "settings.ini";
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
-
     // Only the settings file itself: no temporary file left behind.
     std::vector<std::string> folderContents() const
     {
@@ -62,8 +48,9 @@ protected:
         EXPECT_EQ(store.read(kSoundApp, kSoundSection, kStartupKey, "0"), "35");
     }
 
-    fs::path dir;
-    fs::path file;
+    ScratchFolder scratch{"vantoro-ini"};
+    fs::path dir = scratch.path();
+    fs::path file = dir / "settings.ini";
 };
 
 TEST_F(IniSettingsStoreTest, EveryKeyRoundTripsThroughTheFile)

@@ -5,6 +5,7 @@
 #include "settings/settings_keys.h"
 #include "settings/stored_values.h"
 #include "../support/file_text.h"
+#include "../support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,6 @@ namespace {
 
 class StoreKeeping : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("vantoro-keep-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "settings.ini";
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     std::set<std::string> namesIn(const fs::path& folder) const
     {
         std::set<std::string> names;
@@ -42,8 +30,9 @@ protected:
     }
     fs::perms modeOf(const fs::path& p) const { return fs::status(p).permissions() & fs::perms::all; }
 
-    fs::path dir;
-    fs::path file;
+    ScratchFolder scratch{"vantoro-keep"};
+    fs::path dir = scratch.path();
+    fs::path file = dir / "settings.ini";
 };
 
 TEST_F(StoreKeeping, AByteOrderMarkKeepsTheBalanceThroughAReadAndAWrite)
