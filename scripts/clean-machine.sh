@@ -63,6 +63,9 @@ run() { # run NAME COMMAND...: in the fresh root, as root, with a plain environm
   if ((status == 0)); then
     results+=("$name: passed")
   else
+    # What each failed test said (ctest prints it after the failure line),
+    # then how the command ended.
+    grep -E -A25 '\*\*\*Failed|\(Failed\)|\*\*\*Exception|\*\*\*Timeout' "$log.$name" | head -200 || true
     tail -30 "$log.$name"
     results+=("$name: FAILED (exit $status)")
   fi

@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth imagemagick
   desktop-file-utils appstream
+  file # cpack's Debian generator finds the programs to list their libraries with it
 )
 # The fonts the game draws with are listed once, for the package too.
 root=$(cd "$(dirname "$0")/.." && pwd)
