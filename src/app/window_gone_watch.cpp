@@ -14,7 +14,6 @@ struct DestroyNotify {
     uint32_t window;
 };
 constexpr uint8_t kDestroyNotify = 17;
-constexpr uint8_t kSentBit = 0x80; // set on events another client sent
 } // namespace
 
 WindowGoneWatch::WindowGoneWatch(std::function<quintptr()> currentWindow, std::function<void()> gone)
@@ -27,7 +26,8 @@ bool WindowGoneWatch::nativeEventFilter(const QByteArray& eventType, void* messa
     if (m_told || eventType != QByteArrayLiteral("xcb_generic_event_t") || !message)
         return false;
     const auto* event = static_cast<const DestroyNotify*>(message);
-    // A sent event proves nothing: only the server's own report counts.
+    // A sent event proves nothing: only the server's own report counts. An
+    // event another client sent has the top bit set, so it never matches.
     if (event->responseType != kDestroyNotify)
         return false;
     const quintptr current = m_currentWindow();
