@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     }
     std::signal(SIGPIPE, SIG_IGN); // a closed pipe is the normal end: write() then fails
 
-    auto random = seed ? std::make_unique<cRandom>(*seed) : std::make_unique<cRandom>();
+    auto random = seed ? std::make_unique<Random>(*seed) : std::make_unique<Random>();
     constexpr size_t kWords = 8192;
     uint64_t buf[kWords];
     uint64_t left = bytes.value_or(UINT64_MAX);

@@ -18,7 +18,7 @@ using Hand5 = std::array<int16_t, 5>;
 // Distinct random cards of the game's deck, in the order drawn (unsorted).
 std::vector<Hand5> randomHands(const GameState& state, size_t count)
 {
-    cRandom random(0x5eed);
+    Random random(0x5eed);
     std::vector<Hand5> hands(count);
     for (Hand5& hand : hands) {
         for (int i = 0; i < 5; ++i) {

@@ -12,9 +12,9 @@ namespace {
 
 enum GeneratorKind : int64_t { kStrong = 0, kSeeded = 1 };
 
-std::unique_ptr<cRandom> makeGenerator(int64_t kind)
+std::unique_ptr<Random> makeGenerator(int64_t kind)
 {
-    return kind == kStrong ? std::make_unique<cRandom>() : std::make_unique<cRandom>(12345);
+    return kind == kStrong ? std::make_unique<Random>() : std::make_unique<Random>(12345);
 }
 
 void BM_WholePlay(benchmark::State& st)
@@ -25,7 +25,7 @@ void BM_WholePlay(benchmark::State& st)
     cHandEvaluator evaluator(state);
     evaluator.HE_Initialize();
     cCashier cashier(state);
-    cTablePlay play(state, *random, evaluator, cashier);
+    TablePlay play(state, *random, evaluator, cashier);
     for (auto _ : st) {
         play.setCredits(1'000'000);
         play.maxBet();

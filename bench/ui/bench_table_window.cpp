@@ -87,7 +87,7 @@ void waitFor(const bool& flag)
 
 struct Table {
     MemorySettingsStore store;
-    cRandom random{1234};
+    Random random{1234};
     SilentSound sound;
     std::unique_ptr<MainWindow> window;
 

@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     table_fonts::applyApplicationFont();
     MemorySettingsStore store;
-    cRandom random(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 7);
+    Random random(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 7);
     SilentSound sound;
     TableServices services;
     services.settings = &store;

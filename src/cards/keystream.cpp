@@ -10,9 +10,9 @@ namespace {
 constexpr uint64_t kBlockBytes = 64;
 }
 
-cKeystream::cKeystream() : cKeystream(readOsEntropy) {}
+Keystream::Keystream() : Keystream(readOsEntropy) {}
 
-cKeystream::cKeystream(EntropySource source, uint64_t rekeyBytes)
+Keystream::Keystream(EntropySource source, uint64_t rekeyBytes)
     : m_source(std::move(source)),
       // The 32-bit block counter must not wrap under one key; the block that
       // goes into the next key is one more.
@@ -22,7 +22,7 @@ cKeystream::cKeystream(EntropySource source, uint64_t rekeyBytes)
     rekey();
 }
 
-void cKeystream::rekey()
+void Keystream::rekey()
 {
     std::array<uint8_t, 44> fresh{}; // a key and a nonce
     const bool gotFresh = m_source && m_source(fresh);
@@ -42,7 +42,7 @@ void cKeystream::rekey()
     ++m_keyings;
 }
 
-void cKeystream::refill()
+void Keystream::refill()
 {
     if (m_bytesSinceKey >= m_rekeyBytes)
         rekey();

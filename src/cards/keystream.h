@@ -16,7 +16,7 @@
 // source that fails on a later keying still moves the stream to a key
 // nobody has seen. Only the first keying needs the source; without it the
 // constructor throws rather than deal from a guessable key.
-class cKeystream {
+class Keystream {
 public:
     // Fills its span with fresh random bytes; false when it has none.
     using EntropySource = std::function<bool(std::span<uint8_t>)>;
@@ -24,8 +24,8 @@ public:
     // About 250 plays of the table, and a negligible cost per draw.
     static constexpr uint64_t kDefaultRekeyBytes = uint64_t(1) << 20;
 
-    cKeystream();
-    explicit cKeystream(EntropySource source, uint64_t rekeyBytes = kDefaultRekeyBytes);
+    Keystream();
+    explicit Keystream(EntropySource source, uint64_t rekeyBytes = kDefaultRekeyBytes);
 
     uint64_t next()
     {

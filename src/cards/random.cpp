@@ -4,9 +4,9 @@
 
 #include "cards/os_entropy.h"
 
-cRandom::Seed osEntropySeed()
+Random::Seed osEntropySeed()
 {
-    cRandom::Seed seed{};
+    Random::Seed seed{};
     uint8_t bytes[sizeof seed];
     if (readOsEntropy(bytes)) {
         for (size_t i = 0; i < seed.size(); ++i)
@@ -20,19 +20,19 @@ cRandom::Seed osEntropySeed()
     return seed;
 }
 
-cRandom::cRandom() : m_engine(std::in_place_type<cKeystream>) {}
+Random::Random() : m_engine(std::in_place_type<Keystream>) {}
 
-cRandom::cRandom(uint64_t seed) : m_engine(std::in_place_type<std::mt19937_64>, seed) {}
+Random::Random(uint64_t seed) : m_engine(std::in_place_type<std::mt19937_64>, seed) {}
 
-cRandom::cRandom(const Seed& seed) : m_engine(std::in_place_type<std::mt19937_64>)
+Random::Random(const Seed& seed) : m_engine(std::in_place_type<std::mt19937_64>)
 {
     std::seed_seq seq(seed.begin(), seed.end());
     std::get<std::mt19937_64>(m_engine).seed(seq);
 }
 
-cRandom::cRandom(cKeystream stream) : m_engine(std::move(stream)) {}
+Random::Random(Keystream stream) : m_engine(std::move(stream)) {}
 
-int16_t cRandom::randomUpTo(int16_t n)
+int16_t Random::randomUpTo(int16_t n)
 {
     if (n <= 0)
         return 0;

@@ -17,14 +17,14 @@
 // so no number of seen cards tells the next one. With a fixed seed it is a
 // Mersenne Twister instead, repeatable for tests and tools, and quick; its
 // state follows from 312 outputs, so it never deals for real.
-class cRandom {
+class Random {
 public:
     using Seed = std::array<uint32_t, 8>; // 256 bits
 
-    cRandom();                           // strong, keyed from the operating system's entropy
-    explicit cRandom(uint64_t seed);     // repeatable
-    explicit cRandom(const Seed& seed);  // repeatable; every one of the 256 bits counts
-    explicit cRandom(cKeystream stream); // strong, with a stream keyed as the caller chose
+    Random();                           // strong, keyed from the operating system's entropy
+    explicit Random(uint64_t seed);     // repeatable
+    explicit Random(const Seed& seed);  // repeatable; every one of the 256 bits counts
+    explicit Random(Keystream stream); // strong, with a stream keyed as the caller chose
 
     // A whole number from 0 to n inclusive, each equally likely (n >= 0).
     int16_t randomUpTo(int16_t n);
@@ -32,13 +32,13 @@ public:
     // Raw 64-bit output, for statistical test batteries.
     uint64_t next()
     {
-        if (auto* stream = std::get_if<cKeystream>(&m_engine))
+        if (auto* stream = std::get_if<Keystream>(&m_engine))
             return stream->next();
         return (*std::get_if<std::mt19937_64>(&m_engine))();
     }
 
 private:
-    std::variant<cKeystream, std::mt19937_64> m_engine;
+    std::variant<Keystream, std::mt19937_64> m_engine;
 };
 
 // Maps one raw output x of a W-bit generator to 0..span-1 (span >= 1), or to
@@ -57,4 +57,4 @@ constexpr std::optional<U> scaleToRange(U x, U span)
 
 // 256 bits from the operating system's entropy source (getrandom, or
 // /dev/urandom where that is missing). Each call reads new bits.
-cRandom::Seed osEntropySeed();
+Random::Seed osEntropySeed();

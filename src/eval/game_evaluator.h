@@ -11,9 +11,9 @@
 // evaluateCategory; the base calls it without a virtual call, since the front
 // runs it for every hand.
 template <typename Evaluator>
-class cGameEvaluator {
+class GameEvaluator {
 public:
-    explicit cGameEvaluator(const Deck& deck) : m_deck(deck) {}
+    explicit GameEvaluator(const Deck& deck) : m_deck(deck) {}
 
     // Sorts hand[0..4] ascending by deck index in place and names the hand,
     // "" for no win. Throws std::out_of_range for a position that holds no card.

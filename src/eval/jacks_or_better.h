@@ -5,8 +5,8 @@
 
 // Names a hand in which no card is wild; the lowest paying pair is jacks.
 // Used for Jacks or Better, Bonus Poker and Double Bonus Poker.
-class cHE_JacksOrBetter : public cGameEvaluator<cHE_JacksOrBetter> {
+class cHE_JacksOrBetter : public GameEvaluator<cHE_JacksOrBetter> {
 public:
-    using cGameEvaluator::cGameEvaluator;
+    using GameEvaluator::GameEvaluator;
     Category evaluateCategory(int16_t* hand) const;
 };

@@ -6,8 +6,8 @@
 // Names a hand in which jokers (deck indices 52 and 53, suit 14) are wild,
 // with none, one or two of them; the lowest paying pair is kings. Used for
 // Joker Poker and Double Joker Poker.
-class cHE_JokerPoker : public cGameEvaluator<cHE_JokerPoker> {
+class cHE_JokerPoker : public GameEvaluator<cHE_JokerPoker> {
 public:
-    using cGameEvaluator::cGameEvaluator;
+    using GameEvaluator::GameEvaluator;
     Category evaluateCategory(int16_t* hand) const;
 };

@@ -5,8 +5,8 @@
 
 // Names a hand in which no card is wild; the lowest paying pair is tens.
 // Used for Tens or Better.
-class cHE_TensOrBetter : public cGameEvaluator<cHE_TensOrBetter> {
+class cHE_TensOrBetter : public GameEvaluator<cHE_TensOrBetter> {
 public:
-    using cGameEvaluator::cGameEvaluator;
+    using GameEvaluator::GameEvaluator;
     Category evaluateCategory(int16_t* hand) const;
 };

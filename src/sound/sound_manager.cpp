@@ -32,7 +32,7 @@ std::string numbered(std::string_view folder, int number)
 }
 } // namespace
 
-frmSoundManager::frmSoundManager(cRandom& random, ISettingsStore& settings, IAudioPlayer& player,
+frmSoundManager::frmSoundManager(Random& random, ISettingsStore& settings, IAudioPlayer& player,
                                  std::filesystem::path dataFolder)
     : m_settings(settings), m_player(player), m_soundsFolder(std::move(dataFolder) / "Sounds"),
       pThread(std::make_unique<AsyncCaller>())

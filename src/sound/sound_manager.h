@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-class cRandom;
+class Random;
 class ISettingsStore;
 
 // Plays a WAV file for each game event the table names. Each event has a
@@ -21,7 +21,7 @@ class frmSoundManager {
 public:
     // Load: starts the worker and draws the random start of each rotation.
     // The data folder is the one that holds "Sounds/".
-    frmSoundManager(cRandom& random, ISettingsStore& settings, IAudioPlayer& player,
+    frmSoundManager(Random& random, ISettingsStore& settings, IAudioPlayer& player,
                     std::filesystem::path dataFolder);
     ~frmSoundManager(); // unload()
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-cTablePlay::cTablePlay(GameState& state, cRandom& random, const cHandEvaluator& evaluator,
+TablePlay::TablePlay(GameState& state, Random& random, const cHandEvaluator& evaluator,
                        const cCashier& cashier)
     : m_state(state), m_random(random), m_evaluator(evaluator), m_cashier(cashier)
 {
 }
 
-bool cTablePlay::maxBet()
+bool TablePlay::maxBet()
 {
     if (m_credits < kPlayCost)
         return false;
@@ -25,7 +25,7 @@ bool cTablePlay::maxBet()
     return true;
 }
 
-void cTablePlay::resetHands()
+void TablePlay::resetHands()
 {
     m_dealt = false;
     std::fill(m_largeHand.begin(), m_largeHand.begin() + 10, kNoCard);
@@ -34,12 +34,12 @@ void cTablePlay::resetHands()
         hand.reset();
 }
 
-bool cTablePlay::isInHand(int16_t key, const int16_t* hand, int n)
+bool TablePlay::isInHand(int16_t key, const int16_t* hand, int n)
 {
     return std::find(hand, hand + n, key) != hand + n;
 }
 
-void cTablePlay::dealCards()
+void TablePlay::dealCards()
 {
     for (int k = 0; k < 5; ++k) {
         int16_t c;
@@ -53,7 +53,7 @@ void cTablePlay::dealCards()
             hand.setCard(k, m_largeHand[k]);
 }
 
-void cTablePlay::deal()
+void TablePlay::deal()
 {
     resetHands();
     dealCards();
@@ -61,7 +61,7 @@ void cTablePlay::deal()
     m_canHold = true;
 }
 
-bool cTablePlay::toggleHold(int p)
+bool TablePlay::toggleHold(int p)
 {
     if (!m_canHold || p < 0 || p > 4)
         return false;
@@ -69,13 +69,13 @@ bool cTablePlay::toggleHold(int p)
     return true;
 }
 
-void cTablePlay::setTestHand()
+void TablePlay::setTestHand()
 {
     static constexpr std::array<int16_t, 5> kTestHand{51, 49, 50, 48, 52};
     std::copy(kTestHand.begin(), kTestHand.end(), m_largeHand.begin());
 }
 
-void cTablePlay::drawCards()
+void TablePlay::drawCards()
 {
     // The order of random draws is part of the game: position by position,
     // and for each position the large hand first, then small hands 0 to 48.
@@ -102,7 +102,7 @@ void cTablePlay::drawCards()
     }
 }
 
-int64_t cTablePlay::addCredits(int64_t amount)
+int64_t TablePlay::addCredits(int64_t amount)
 {
     // A balance is an int32_t and a win at most a few million, so the sum
     // cannot leave int64_t.
@@ -113,7 +113,7 @@ int64_t cTablePlay::addCredits(int64_t amount)
     return sum - kept;
 }
 
-std::string_view cTablePlay::chooseSound(int64_t win, int16_t soundLevel, cRandom& random)
+std::string_view TablePlay::chooseSound(int64_t win, int16_t soundLevel, Random& random)
 {
     if (win > 999)
         return "super";
@@ -126,7 +126,7 @@ std::string_view cTablePlay::chooseSound(int64_t win, int16_t soundLevel, cRando
     return {};
 }
 
-DrawOutcome cTablePlay::draw(int16_t soundLevel)
+DrawOutcome TablePlay::draw(int16_t soundLevel)
 {
     DrawOutcome out;
     drawCards();

@@ -39,9 +39,9 @@ struct DrawOutcome {
 // The play of the table without any window: deal, hold and draw across fifty
 // hands, the bet and the credits. The window owns one and renders what it
 // decides; tests and benchmarks drive it directly.
-class cTablePlay {
+class TablePlay {
 public:
-    cTablePlay(GameState& state, cRandom& random, const cHandEvaluator& evaluator, const cCashier& cashier);
+    TablePlay(GameState& state, Random& random, const cHandEvaluator& evaluator, const cCashier& cashier);
 
     // Max Bet: with at least 250 credits, takes the bet, sets every hand's bet
     // to 5 and deals; returns false (changing nothing) when the balance is short.
@@ -65,7 +65,7 @@ public:
     void drawCards();
     static bool isInHand(int16_t key, const int16_t* hand, int n);
     // The end-of-draw sound: "super", "big win", "small win", "nothing" or "".
-    static std::string_view chooseSound(int64_t win, int16_t soundLevel, cRandom& random);
+    static std::string_view chooseSound(int64_t win, int16_t soundLevel, Random& random);
 
     int32_t credits() const { return m_credits; }
     void setCredits(int32_t credits) { m_credits = credits; }
@@ -83,7 +83,7 @@ private:
     int64_t addCredits(int64_t amount);
 
     GameState& m_state;
-    cRandom& m_random;
+    Random& m_random;
     const cHandEvaluator& m_evaluator;
     const cCashier& m_cashier;
 

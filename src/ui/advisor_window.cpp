@@ -187,7 +187,7 @@ void AdvisorWindow::takeCurrentDeal()
 {
     m_deal.reset();
     m_verdict.reset();
-    const cTablePlay& play = m_table.play();
+    const TablePlay& play = m_table.play();
     if (play.dealt() && play.canHold() && !m_table.revealing())
         onDealt();
 }
@@ -198,7 +198,7 @@ void AdvisorWindow::onDealt()
         return;
     if (m_deal && m_deal->drawn && !m_deal->ranking && m_deal->problem.isEmpty())
         m_waiting.push_back(*m_deal); // still judged, for the statistics, once its tables are there
-    const cTablePlay& play = m_table.play();
+    const TablePlay& play = m_table.play();
     Deal deal;
     deal.gameId = m_table.gameState().currentGame;
     std::copy_n(play.largeHand().begin(), 5, deal.cards.begin());
@@ -244,7 +244,7 @@ void AdvisorWindow::onDrawFinished()
 {
     if (!m_open || !m_deal || m_deal->drawn)
         return;
-    const cTablePlay& play = m_table.play();
+    const TablePlay& play = m_table.play();
     const DrawOutcome& outcome = m_table.lastOutcome();
     Deal& deal = *m_deal;
     deal.drawn = true;

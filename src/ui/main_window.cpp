@@ -38,7 +38,7 @@ MainWindow::MainWindow(TableServices services, QWidget* parent)
     if (m_services.random) {
         m_random = m_services.random;
     } else {
-        m_ownRandom = std::make_unique<cRandom>();
+        m_ownRandom = std::make_unique<Random>();
         m_random = m_ownRandom.get();
     }
     if (!m_services.prompt)
@@ -63,7 +63,7 @@ MainWindow::MainWindow(TableServices services, QWidget* parent)
     m_inputGuard = new InputGuard(this);
     m_evaluator = std::make_unique<cHandEvaluator>(m_state);
     m_cashier = std::make_unique<cCashier>(m_state);
-    m_play = std::make_unique<cTablePlay>(m_state, *m_random, *m_evaluator, *m_cashier);
+    m_play = std::make_unique<TablePlay>(m_state, *m_random, *m_evaluator, *m_cashier);
     m_cardManager = std::make_unique<cCardManager>(m_dataDir);
     connectControls();
     // 1 to 5, Enter, Space and F2 (table_keys.h); the window owns it.

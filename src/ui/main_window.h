@@ -17,7 +17,7 @@ class AdvisorWindow;
 class cCardManager;
 class cCashier;
 class cHandEvaluator;
-class cRandom;
+class Random;
 class ISettingsStore;
 class ITableSound;
 class InputGuard;
@@ -25,7 +25,7 @@ class RevealDriver;
 
 // The table: lays out its controls, renders what the play decides and turns
 // the player's clicks into play. The play itself (cards, bets, credits) is
-// cTablePlay's; this class only shows it.
+// TablePlay's; this class only shows it.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -42,7 +42,7 @@ public:
     bool playerQuit() const { return m_playerQuit; }
 
     // Read-only views for tests and benchmarks.
-    const cTablePlay& play() const { return *m_play; }
+    const TablePlay& play() const { return *m_play; }
     const cCardManager& cardManager() const { return *m_cardManager; }
     const GameState& gameState() const { return m_state; }
     const QPixmap& smallCardBack() const { return m_smallCardBack; }
@@ -104,10 +104,10 @@ private:
 
     TableServices m_services;
     std::unique_ptr<ISettingsStore> m_ownSettings;
-    std::unique_ptr<cRandom> m_ownRandom;
+    std::unique_ptr<Random> m_ownRandom;
     std::unique_ptr<ITableSound> m_ownSound;
     ISettingsStore* m_settings = nullptr;
-    cRandom* m_random = nullptr;
+    Random* m_random = nullptr;
     QString m_dataDir;
 
     TableWidgets m_ui;
@@ -117,7 +117,7 @@ private:
     ITableSound* m_soundManager = nullptr;
     std::unique_ptr<cHandEvaluator> m_evaluator;
     std::unique_ptr<cCashier> m_cashier;
-    std::unique_ptr<cTablePlay> m_play;
+    std::unique_ptr<TablePlay> m_play;
     int16_t m_soundLevel = 0;
     std::string m_payTableFolder;
     int16_t m_speedDelay = 0;

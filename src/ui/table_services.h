@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-class cRandom;
+class Random;
 class ISettingsStore;
 class ITableSound;
 class QWidget;
@@ -14,7 +14,7 @@ class QWidget;
 // here are not owned and must outlive the window.
 struct TableServices {
     ISettingsStore* settings = nullptr;
-    cRandom* random = nullptr;
+    Random* random = nullptr;
     ITableSound* sound = nullptr;
     // Shows a message to the player (title "Brisko Vantoro Poker 2.1", OK only).
     std::function<void(QWidget* parent, const QString& text)> prompt;

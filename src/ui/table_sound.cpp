@@ -6,7 +6,7 @@
 namespace {
 class SdlTableSound final : public ITableSound {
 public:
-    SdlTableSound(cRandom& random, ISettingsStore& settings, const QString& dataDir)
+    SdlTableSound(Random& random, ISettingsStore& settings, const QString& dataDir)
         : m_manager(random, settings, m_player, dataDir.toStdString())
     {
     }
@@ -22,7 +22,7 @@ private:
 };
 } // namespace
 
-std::unique_ptr<ITableSound> makeTableSound(cRandom& random, ISettingsStore& settings, const QString& dataDir)
+std::unique_ptr<ITableSound> makeTableSound(Random& random, ISettingsStore& settings, const QString& dataDir)
 {
     return std::make_unique<SdlTableSound>(random, settings, dataDir);
 }

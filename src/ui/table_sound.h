@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-class cRandom;
+class Random;
 class ISettingsStore;
 
 // What the table asks of its sound manager. The real one plays WAV files on a
@@ -18,4 +18,4 @@ public:
 };
 
 // The sound manager over SDL's audio, playing from dataDir/Sounds/.
-std::unique_ptr<ITableSound> makeTableSound(cRandom& random, ISettingsStore& settings, const QString& dataDir);
+std::unique_ptr<ITableSound> makeTableSound(Random& random, ISettingsStore& settings, const QString& dataDir);

@@ -140,7 +140,7 @@ TEST_P(DealFairness, FirstReplacementIsAnyUnseenCardEquallyOften)
     const HandArray dealt = t.play.largeHand();
     std::vector<int64_t> counts(c.cards, 0);
     for (int64_t d = 0; d < kDraws; ++d) {
-        cTablePlay trial = t.play; // the same deal every time; the generator moves on
+        TablePlay trial = t.play; // the same deal every time; the generator moves on
         trial.drawCards();
         for (int h = 0; h < 50; ++h)
             ++counts.at(handOf(trial, h)[0]);
@@ -174,7 +174,7 @@ TEST_P(DealFairness, FiftyHandsDrawIndependently)
     t.play.deal();
     std::array<std::array<int64_t, 50>, 50> matches{};
     for (int64_t d = 0; d < kDraws; ++d) {
-        cTablePlay trial = t.play;
+        TablePlay trial = t.play;
         trial.drawCards();
         std::array<int16_t, 50> first{};
         for (int h = 0; h < 50; ++h)
@@ -228,7 +228,7 @@ TEST(DrawRules, NoRepeatsAndHeldCardsAgreeInAllFiftyHands)
     constexpr int kPlays = 4'000 / kSampleScale;
     for (const auto& [game, generator] : gamesAndGenerators()) {
         FairTable t(game.id, 0xD0 + game.id, generator);
-        cRandom holds(game.id);
+        Random holds(game.id);
         for (int play = 0; play < kPlays; ++play) {
             t.play.deal();
             const HandArray dealt = t.play.largeHand();

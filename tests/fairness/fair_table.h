@@ -32,9 +32,9 @@ enum class Generator { Seeded, Strong };
 // The strong generator, keyed from a source that answers from `seed`, so its
 // statistics come out the same on every run. It is keyed again every 64 KiB,
 // so a test of a million deals goes through hundreds of keys.
-inline cKeystream repeatableKeystream(uint64_t seed)
+inline Keystream repeatableKeystream(uint64_t seed)
 {
-    return cKeystream(
+    return Keystream(
         [seed, call = uint64_t(0)](std::span<uint8_t> out) mutable {
             std::mt19937_64 bits(seed ^ (0x9E3779B97F4A7C15u * ++call));
             for (uint8_t& b : out)
@@ -46,13 +46,13 @@ inline cKeystream repeatableKeystream(uint64_t seed)
 
 struct FairTable {
     GameState state;
-    cRandom random;
+    Random random;
     cHandEvaluator evaluator{state};
     cCashier cashier{state};
-    cTablePlay play{state, random, evaluator, cashier};
+    TablePlay play{state, random, evaluator, cashier};
 
     FairTable(int32_t game, uint64_t seed, Generator generator = Generator::Seeded)
-        : random(generator == Generator::Strong ? cRandom(repeatableKeystream(seed)) : cRandom(seed))
+        : random(generator == Generator::Strong ? Random(repeatableKeystream(seed)) : Random(seed))
     {
         state.selectGame(game);
     }
@@ -60,7 +60,7 @@ struct FairTable {
 };
 
 // The slots of small hand k.
-inline HandArray slotsOf(const cTablePlay& play, int k)
+inline HandArray slotsOf(const TablePlay& play, int k)
 {
     HandArray a;
     play.smallHand(k).getHand(a);
@@ -68,7 +68,7 @@ inline HandArray slotsOf(const cTablePlay& play, int k)
 }
 
 // Slots of hand h of fifty: 0 the large hand, 1..49 the small hands.
-inline HandArray handOf(const cTablePlay& play, int h)
+inline HandArray handOf(const TablePlay& play, int h)
 {
     return h == 0 ? play.largeHand() : slotsOf(play, h - 1);
 }

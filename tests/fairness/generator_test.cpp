@@ -45,7 +45,7 @@ TEST(ScaleToRange, EveryResultComesFromEquallyManyOutputs)
 
 TEST(ScaleToRange, RandomUpToStaysInRangeForEveryBound)
 {
-    cRandom random(99);
+    Random random(99);
     for (int16_t n = 0; n <= 70; ++n) {
         for (int i = 0; i < 200; ++i) {
             const int16_t r = random.randomUpTo(n);
@@ -59,17 +59,17 @@ TEST(ScaleToRange, RandomUpToStaysInRangeForEveryBound)
 // folded down to fewer bits on the way into the generator.
 TEST(Seeding, EveryOneOfTheSeedBitsCounts)
 {
-    const cRandom::Seed base{0x01234567, 0x89abcdef, 0xdeadbeef, 0x0badf00d,
+    const Random::Seed base{0x01234567, 0x89abcdef, 0xdeadbeef, 0x0badf00d,
                              0x13579bdf, 0x2468ace0, 0xfedcba98, 0x76543210};
-    cRandom reference(base);
+    Random reference(base);
     std::vector<uint64_t> first;
     for (int i = 0; i < 4; ++i)
         first.push_back(reference.next());
     std::set<std::vector<uint64_t>> streams{first};
     for (int bit = 0; bit < 256; ++bit) {
-        cRandom::Seed flipped = base;
+        Random::Seed flipped = base;
         flipped[bit / 32] ^= 1u << (bit % 32);
-        cRandom r(flipped);
+        Random r(flipped);
         std::vector<uint64_t> out;
         for (int i = 0; i < 4; ++i)
             out.push_back(r.next());
@@ -79,7 +79,7 @@ TEST(Seeding, EveryOneOfTheSeedBitsCounts)
 
 TEST(Seeding, TheOperatingSystemGivesFreshBitsEveryTime)
 {
-    std::set<cRandom::Seed> seeds;
+    std::set<Random::Seed> seeds;
     for (int i = 0; i < 100; ++i)
         EXPECT_TRUE(seeds.insert(osEntropySeed()).second);
     // 256 random bits: an all-zero word in every one of 100 seeds would be absurd.
@@ -99,7 +99,7 @@ TEST(Seeding, GeneratorsCreatedBackToBackDealDifferently)
     std::set<std::vector<int16_t>> seen;
     for (int pair = 0; pair < 200; ++pair) {
         std::vector<int16_t> a, b;
-        cRandom ra, rb;
+        Random ra, rb;
         for (int i = 0; i < 50; ++i) {
             a.push_back(ra.randomUpTo(51));
             b.push_back(rb.randomUpTo(51));
@@ -119,8 +119,8 @@ TEST(Seeding, TablesCreatedBackToBackDealDifferentFirstHands)
         state.selectGame(JACKS_OR_BETTER);
         cHandEvaluator evaluator(state);
         cCashier cashier(state);
-        cRandom ra, rb;
-        cTablePlay a(state, ra, evaluator, cashier), b(state, rb, evaluator, cashier);
+        Random ra, rb;
+        TablePlay a(state, ra, evaluator, cashier), b(state, rb, evaluator, cashier);
         // The first two deals of each: a chance match of both is about 1 in 10^17.
         bool alike = true;
         for (int d = 0; d < 2; ++d) {
@@ -171,7 +171,7 @@ uint64_t predictNext(const std::vector<uint64_t>& seen)
     return temper(x[kM] ^ (y >> 1) ^ ((y & 1) ? 0xB5026F5AA96619E9u : 0));
 }
 
-int predictedRight(cRandom& random, int tries)
+int predictedRight(Random& random, int tries)
 {
     std::vector<uint64_t> seen;
     for (int i = 0; i < kN; ++i)
@@ -190,9 +190,9 @@ int predictedRight(cRandom& random, int tries)
 
 TEST(StrongGenerator, PastOutputDoesNotGiveAwayTheNext)
 {
-    cRandom seeded(20240601);
+    Random seeded(20240601);
     EXPECT_EQ(twister::predictedRight(seeded, 1000), 1000);
-    cRandom table;
+    Random table;
     EXPECT_EQ(twister::predictedRight(table, 1000), 0);
 }
 
@@ -201,7 +201,7 @@ TEST(StrongGenerator, PastOutputDoesNotGiveAwayTheNext)
 // one key byte changes everything.
 TEST(StrongGenerator, SameKeySameDrawsOtherKeyOtherDraws)
 {
-    cRandom a{repeatableKeystream(1)}, b{repeatableKeystream(1)}, c{repeatableKeystream(2)};
+    Random a{repeatableKeystream(1)}, b{repeatableKeystream(1)}, c{repeatableKeystream(2)};
     int sameAsC = 0;
     for (int i = 0; i < 10'000; ++i) {
         const uint64_t x = a.next();

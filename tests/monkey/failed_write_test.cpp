@@ -107,7 +107,7 @@ protected:
     fs::path dir = scratch.path();
     fs::path file = dir / "settings.ini";
     std::unique_ptr<IniSettingsStore> store;
-    cRandom random{99};
+    Random random{99};
     MonkeySound sound;
     QStringList prompts;
     std::unique_ptr<MainWindow> window;

@@ -34,7 +34,7 @@ TEST(HandEditedFile, KeepsItsBalanceAndEveryForeignLineThroughAStartAndACashOut)
     spit(file, text);
 
     IniSettingsStore store(file);
-    cRandom random(7);
+    Random random(7);
     MonkeySound sound;
     QStringList prompts;
     TableServices services;

@@ -81,7 +81,7 @@ void Monkey::note(const std::string& action)
 {
     static const bool trace = std::getenv("VANTORO_MONKEY_TRACE") != nullptr;
     if (trace && m_window) {
-        const cTablePlay& play = m_window->play();
+        const TablePlay& play = m_window->play();
         std::string held;
         for (int p = 0; p < 5; ++p)
             held += play.isHeld(p) ? 'H' : '-';
@@ -227,7 +227,7 @@ bool Monkey::run()
 TableSnapshot Monkey::snapshot() const
 {
     TableSnapshot s;
-    const cTablePlay& play = m_window->play();
+    const TablePlay& play = m_window->play();
     s.credits = play.credits();
     s.dealt = play.dealt();
     s.hands[0] = play.largeHand();
@@ -601,7 +601,7 @@ void Monkey::checkAfter(const TableSnapshot& before, size_t eventsBefore, int pr
             return fail("Cash Out that could not store told the player nothing");
     }
 
-    const cTablePlay& play = m_window->play();
+    const TablePlay& play = m_window->play();
     const TableSnapshot after = snapshot();
     const bool isDraw = before.dealt && !after.dealt;
     const bool isBet = !before.dealt && after.dealt;

@@ -99,7 +99,7 @@ private:
     int m_done = 0;
 
     MemorySettingsStore m_store;
-    cRandom m_tableRandom;
+    Random m_tableRandom;
     MonkeySound m_sound;
     QStringList m_prompts;
     std::unique_ptr<MainWindow> m_window;

@@ -61,7 +61,7 @@ std::vector<uint64_t> drawsOf(const chacha20::Block& b)
     return draws;
 }
 
-std::vector<uint64_t> take(cKeystream& s, int n)
+std::vector<uint64_t> take(Keystream& s, int n)
 {
     std::vector<uint64_t> out;
     for (int i = 0; i < n; ++i)
@@ -72,7 +72,7 @@ std::vector<uint64_t> take(cKeystream& s, int n)
 TEST(Keystream, IsChaCha20UnderTheSourcesKey)
 {
     CountingSource source;
-    cKeystream stream(source);
+    Keystream stream(source);
     const KeyAndNonce k = keyNumber(0);
     for (uint32_t counter = 0; counter < 3; ++counter)
         EXPECT_EQ(take(stream, 8), drawsOf(chacha20::block(k.key, counter, k.nonce))) << "block " << counter;
@@ -83,7 +83,7 @@ TEST(Keystream, IsChaCha20UnderTheSourcesKey)
 TEST(Keystream, KeysAgainAfterTheGivenOutputMixingInTheOldKeysNextBlock)
 {
     CountingSource source;
-    cKeystream stream(source, 2 * 64); // two blocks per key
+    Keystream stream(source, 2 * 64); // two blocks per key
     const KeyAndNonce first = keyNumber(0);
     EXPECT_EQ(take(stream, 16), [&] {
         auto a = drawsOf(chacha20::block(first.key, 0, first.nonce));
@@ -119,7 +119,7 @@ TEST(Keystream, KeysAgainAfterTheGivenOutputMixingInTheOldKeysNextBlock)
 TEST(Keystream, ASourceThatFailsLaterStillMovesToAHiddenKey)
 {
     CountingSource failing{.failAfterFirst = true};
-    cKeystream stream(failing, 64);
+    Keystream stream(failing, 64);
     const KeyAndNonce first = keyNumber(0);
     EXPECT_EQ(take(stream, 8), drawsOf(chacha20::block(first.key, 0, first.nonce)));
     const std::vector<uint64_t> after = take(stream, 8); // no throw
@@ -134,19 +134,19 @@ TEST(Keystream, ASourceThatFailsLaterStillMovesToAHiddenKey)
 
 TEST(Keystream, NoEntropyAtTheStartIsAnError)
 {
-    EXPECT_THROW(cKeystream([](std::span<uint8_t>) { return false; }), std::runtime_error);
-    EXPECT_THROW(cKeystream(cKeystream::EntropySource{}), std::runtime_error);
+    EXPECT_THROW(Keystream([](std::span<uint8_t>) { return false; }), std::runtime_error);
+    EXPECT_THROW(Keystream(Keystream::EntropySource{}), std::runtime_error);
 }
 
 TEST(Keystream, TheSystemKeysEveryStreamAfresh)
 {
     // The default schedule: one keying per MiB of output, each from the system.
     int calls = 0;
-    cKeystream stream([&calls](std::span<uint8_t> out) {
+    Keystream stream([&calls](std::span<uint8_t> out) {
         ++calls;
         return readOsEntropy(out);
     });
-    constexpr int kDrawsPerKey = int(cKeystream::kDefaultRekeyBytes / 8);
+    constexpr int kDrawsPerKey = int(Keystream::kDefaultRekeyBytes / 8);
     take(stream, 3 * kDrawsPerKey);
     EXPECT_EQ(calls, 3);
     stream.next();
@@ -155,7 +155,7 @@ TEST(Keystream, TheSystemKeysEveryStreamAfresh)
 
     std::set<uint64_t> firstDraws;
     for (int i = 0; i < 100; ++i) {
-        cKeystream s;
+        Keystream s;
         EXPECT_TRUE(firstDraws.insert(s.next()).second);
     }
 }
@@ -165,8 +165,8 @@ TEST(Keystream, TheSystemKeysEveryStreamAfresh)
 // stream's output scaled.
 TEST(Keystream, BehindTheTablesGenerator)
 {
-    cRandom random{cKeystream(CountingSource{})};
-    cKeystream same(CountingSource{});
+    Random random{Keystream(CountingSource{})};
+    Keystream same(CountingSource{});
     for (int i = 0; i < 1000; ++i) {
         uint64_t x;
         std::optional<uint64_t> expected;

@@ -10,7 +10,7 @@ namespace {
 
 TEST(RandomUpTo, StaysWithinTheBound)
 {
-    cRandom random(12345);
+    Random random(12345);
     for (int i = 0; i < 1000; ++i)
         EXPECT_EQ(random.randomUpTo(0), 0);
 
@@ -33,7 +33,7 @@ TEST(RandomUpTo, StaysWithinTheBound)
 
 TEST(RandomUpTo, SameSeedSameSequence)
 {
-    cRandom a(42), b(42), c(43);
+    Random a(42), b(42), c(43);
     bool differs = false;
     for (int i = 0; i < 100; ++i) {
         const int16_t x = a.randomUpTo(51);
@@ -45,7 +45,7 @@ TEST(RandomUpTo, SameSeedSameSequence)
 
 TEST(RandomUpTo, EntropySeededGeneratorsDiffer)
 {
-    cRandom a, b;
+    Random a, b;
     int same = 0;
     for (int i = 0; i < 64; ++i)
         same += a.next() == b.next();
@@ -57,7 +57,7 @@ TEST(RandomUpTo, EntropySeededGeneratorsDiffer)
 // fixed, so the test is repeatable.
 TEST(RandomUpTo, DeckPositionsAreUniform)
 {
-    cRandom random(20240601);
+    Random random(20240601);
     constexpr int kCells = 54;
     constexpr int kDraws = kCells * 2000;
     std::array<int, kCells> counts{};

@@ -69,7 +69,7 @@ protected:
     }
 
     inline static std::unique_ptr<ScratchFolder> s_data;
-    cRandom random{20070301};
+    Random random{20070301};
     MemorySettingsStore store;
     RecordingPlayer player;
     frmSoundManager manager{random, store, player, s_data->path()};
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(SoundManagerTest, LoadDrawsTheRandomStartsInOrderAndStartsSilent)
 {
-    cRandom same(20070301);
+    Random same(20070301);
     Rotations expected;
     expected.bigWin = same.randomUpTo(35);
     expected.smallWin = same.randomUpTo(50);
@@ -296,7 +296,7 @@ TEST(SoundManagerMissingFiles, FallBackToDefaultOrSilenceAndKeepRotating)
         ScratchFolder data("vantoro-sound-missing");
         if (withDefault)
             touch(data.path() / "Sounds" / "default.wav");
-        cRandom random(1);
+        Random random(1);
         MemorySettingsStore store;
         RecordingPlayer player;
         frmSoundManager manager(random, store, player, data.path());
@@ -319,7 +319,7 @@ TEST(SoundManagerStore, AFailedCounterWriteIsReportedAndTheGameGoesOn)
 {
     ScratchFolder data("vantoro-sound-store");
     touch(data.path() / "Sounds" / "startup" / "1.wav");
-    cRandom random(1);
+    Random random(1);
     MemorySettingsStore store;
     store.failWrites = true;
     RecordingPlayer player;

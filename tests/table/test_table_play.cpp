@@ -11,10 +11,10 @@ namespace {
 // A table of its own: state, a seeded generator and the services.
 struct Table {
     GameState state;
-    cRandom random;
+    Random random;
     cHandEvaluator evaluator{state};
     cCashier cashier{state};
-    cTablePlay play{state, random, evaluator, cashier};
+    TablePlay play{state, random, evaluator, cashier};
 
     explicit Table(int32_t game = JACKS_OR_BETTER, uint64_t seed = 7) : random(seed)
     {
@@ -130,11 +130,11 @@ TEST(TablePlay, HoldingAllFiveDrawsNothingAndEveryHandEqualsTheLargeHand)
     for (int p = 0; p < 5; ++p)
         t.play.toggleHold(p);
     const HandArray dealt = t.play.largeHand();
-    cRandom before = t.random;
+    Random before = t.random;
     const DrawOutcome out = t.play.draw(0);
     // No card was drawn: the generator stands where it stood, apart from the
     // two sound draws that a win under 500 takes at level 0.
-    cRandom expect = before;
+    Random expect = before;
     if (out.win < 500) {
         expect.randomUpTo(5);
         if (!(out.win > 199))
@@ -259,7 +259,7 @@ TEST(TablePlay, TheDrawOrderIsPositionByPositionLargeHandFirst)
     // Replays the draw with a second generator of the same seed in the
     // documented order and expects the very same cards.
     Table t(JACKS_OR_BETTER, 555);
-    cRandom replay(555);
+    Random replay(555);
     t.play.maxBet();
     HandArray large{};
     std::fill(large.begin(), large.begin() + 10, kNoCard); // slot 10 is never written
@@ -267,7 +267,7 @@ TEST(TablePlay, TheDrawOrderIsPositionByPositionLargeHandFirst)
         int16_t c;
         do
             c = replay.randomUpTo(51);
-        while (cTablePlay::isInHand(c, large.data(), 10));
+        while (TablePlay::isInHand(c, large.data(), 10));
         large[k] = c;
     }
     ASSERT_EQ(large, t.play.largeHand());
@@ -281,13 +281,13 @@ TEST(TablePlay, TheDrawOrderIsPositionByPositionLargeHandFirst)
         int16_t c;
         do
             c = replay.randomUpTo(51);
-        while (cTablePlay::isInHand(c, large.data(), 10));
+        while (TablePlay::isInHand(c, large.data(), 10));
         large[k + 5] = large[k];
         large[k] = c;
         for (HandArray& s : small) {
             do
                 c = replay.randomUpTo(51);
-            while (cTablePlay::isInHand(c, s.data(), 10));
+            while (TablePlay::isInHand(c, s.data(), 10));
             s[k + 5] = s[k];
             s[k] = c;
         }
@@ -311,26 +311,26 @@ TEST(TablePlay, AKnownSeedDealsKnownCards)
 
 TEST(TablePlay, EndOfDrawSoundFollowsTheWinAndTheLevel)
 {
-    cRandom random(1);
-    EXPECT_EQ(cTablePlay::chooseSound(1000, 0, random), "super");
-    EXPECT_EQ(cTablePlay::chooseSound(999, 0, random), "big win");
-    EXPECT_EQ(cTablePlay::chooseSound(500, 1, random), "big win");
-    EXPECT_EQ(cTablePlay::chooseSound(499, 0, random), "");
+    Random random(1);
+    EXPECT_EQ(TablePlay::chooseSound(1000, 0, random), "super");
+    EXPECT_EQ(TablePlay::chooseSound(999, 0, random), "big win");
+    EXPECT_EQ(TablePlay::chooseSound(500, 1, random), "big win");
+    EXPECT_EQ(TablePlay::chooseSound(499, 0, random), "");
     for (int16_t level = 0; level <= 5; ++level)
         for (int i = 0; i < 50; ++i)
-            EXPECT_EQ(cTablePlay::chooseSound(150, level, random), "") << level;
+            EXPECT_EQ(TablePlay::chooseSound(150, level, random), "") << level;
     // Level 5 asks for "nothing" at a win of 0 with a chance of 5 in 6, and
     // for "small win" at 200 with the same chance.
     int nothing = 0, small = 0;
     const int n = 60000;
     for (int i = 0; i < n; ++i) {
-        nothing += cTablePlay::chooseSound(0, 5, random) == "nothing";
-        small += cTablePlay::chooseSound(200, 5, random) == "small win";
+        nothing += TablePlay::chooseSound(0, 5, random) == "nothing";
+        small += TablePlay::chooseSound(200, 5, random) == "small win";
     }
     EXPECT_NEAR(nothing / double(n), 5.0 / 6.0, 0.01);
     EXPECT_NEAR(small / double(n), 5.0 / 6.0, 0.01);
     for (int i = 0; i < 200; ++i)
-        EXPECT_EQ(cTablePlay::chooseSound(0, 0, random), "");
+        EXPECT_EQ(TablePlay::chooseSound(0, 0, random), "");
 }
 
 TEST(TablePlay, SpeedButtonCyclesThroughThreePauses)

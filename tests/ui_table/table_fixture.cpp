@@ -60,7 +60,7 @@ void TableTest::TearDown()
 
 bool TableTest::open(uint64_t seed)
 {
-    random = std::make_unique<cRandom>(seed);
+    random = std::make_unique<Random>(seed);
     TableServices services;
     services.settings = &store;
     services.random = random.get();

@@ -74,7 +74,7 @@ protected:
     std::optional<std::string> stored(std::string_view app, std::string_view section, std::string_view key);
 
     MemorySettingsStore store;
-    std::unique_ptr<cRandom> random;
+    std::unique_ptr<Random> random;
     RecordingSound sound;
     QStringList prompts;
     // The question about unreadable settings: asked texts, and the answer

@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
     table_fonts::applyApplicationFont();
 
     MemorySettingsStore settings; // a fresh thousand credits, never stored
-    cRandom random(seed);
+    Random random(seed);
     NoSound sound;
     bool told = false;
     TableServices services;
