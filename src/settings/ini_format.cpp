@@ -2,6 +2,8 @@
 
 #include "settings/ini_lines.h"
 
+#include <vector>
+
 namespace ini {
 namespace {
 
@@ -117,6 +119,68 @@ void Document::set(std::string_view app, std::string_view section, std::string_v
     }
     added.append(entry).append(p.lineEnd);
     m_text.insert(at, added);
+}
+
+bool Document::remove(std::string_view app, std::string_view section, std::string_view key)
+{
+    std::vector<Line> all;
+    {
+        lines::Reader reader(m_text);
+        Line line;
+        while (reader.next(line))
+            all.push_back(line);
+    }
+    const auto isHeader = [&](size_t i) { return all[i].kind == Kind::Header || all[i].kind == Kind::BadHeader; };
+    const auto isBlank = [&](size_t i) { return all[i].kind == Kind::Blank; };
+    std::vector<bool> drop(all.size(), false);
+    bool removed = false;
+    std::string decodedKey;
+    for (size_t h = 0; h < all.size(); ++h) {
+        if (all[h].kind != Kind::Header || all[h].app != app || all[h].section != section)
+            continue;
+        size_t end = h + 1; // one past the block's last line
+        while (end < all.size() && !isHeader(end))
+            ++end;
+        bool removedHere = false, onlyBlanksLeft = true, onlyBlanksAndCommentsLeft = true;
+        for (size_t i = h + 1; i < end; ++i) {
+            if (all[i].kind == Kind::KeyValue) {
+                const auto [rawKey, rawValue] = lines::keyAndValue(all[i].body);
+                if (decodeInto(rawKey, decodedKey) && decodedKey == key) {
+                    drop[i] = removedHere = true;
+                    continue;
+                }
+            }
+            onlyBlanksLeft = onlyBlanksLeft && isBlank(i);
+            onlyBlanksAndCommentsLeft = onlyBlanksAndCommentsLeft && (isBlank(i) || all[i].kind == Kind::Comment);
+        }
+        removed = removed || removedHere;
+        // A block that held other lines, or was empty before, keeps its header.
+        if (!removedHere || !onlyBlanksAndCommentsLeft)
+            continue;
+        drop[h] = true;
+        if (!onlyBlanksLeft)
+            continue; // the comments stay, and the blank lines between them
+        const bool atEnd = end == all.size();
+        const bool afterBlank = h > 0 && isBlank(h - 1);
+        // The blank lines after it separated it from what follows; they go when
+        // what stood before it is separated already (or nothing stood there).
+        if (atEnd || afterBlank || h == 0)
+            for (size_t i = h + 1; i < end; ++i)
+                drop[i] = true;
+        // The blank line set() put before it; more than one is the player's own.
+        if (atEnd && afterBlank && !(h > 1 && isBlank(h - 2)))
+            drop[h - 1] = true;
+    }
+    if (!removed)
+        return false;
+    std::string kept;
+    kept.reserve(m_text.size());
+    kept.append(m_text, 0, all.empty() ? m_text.size() : all.front().start); // the byte-order mark
+    for (size_t i = 0; i < all.size(); ++i)
+        if (!drop[i])
+            kept.append(m_text, all[i].start, all[i].next - all[i].start);
+    m_text = std::move(kept);
+    return true;
 }
 
 void Document::forEachEntry(const EntryVisitor& visit) const

@@ -42,13 +42,34 @@ bool IniSettingsStore::write(std::string_view app, std::string_view section, std
     }
     ini::Document doc(std::move(file.text)); // empty when unreadable: the player chose to start afresh
     doc.set(app, section, key, value);
-    if (doc.text().size() > settings_file::kMaxFileSize) {
-        m_error = "The settings would grow to " + std::to_string(doc.text().size()) + " bytes, more than the " +
+    return replaceFile(doc.text());
+}
+
+bool IniSettingsStore::remove(std::string_view app, std::string_view section, std::string_view key)
+{
+    std::lock_guard lock(m_mutex);
+    settings_file::Contents file = settings_file::read(m_path);
+    if (file.status == settings_file::Contents::Unreadable) {
+        if (m_replacingAllowed)
+            return true; // started afresh: nothing of the old file counts
+        m_error = file.reason + " Nothing was removed, so it stays as it is.";
+        return false;
+    }
+    ini::Document doc(std::move(file.text));
+    if (!doc.remove(app, section, key))
+        return true; // not there: the file is left alone
+    return replaceFile(doc.text());
+}
+
+bool IniSettingsStore::replaceFile(const std::string& text)
+{
+    if (text.size() > settings_file::kMaxFileSize) {
+        m_error = "The settings would grow to " + std::to_string(text.size()) + " bytes, more than the " +
                   std::to_string(settings_file::kMaxFileSize >> 20) +
                   " MiB a settings file may hold; nothing was written.";
         return false;
     }
-    std::string error = settings_file::replace(settings_file::writeTarget(m_path), doc.text());
+    std::string error = settings_file::replace(settings_file::writeTarget(m_path), text);
     if (!error.empty()) {
         m_error = std::move(error);
         return false;

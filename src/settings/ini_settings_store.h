@@ -24,6 +24,11 @@ public:
                      std::string_view defaultValue) override;
     bool write(std::string_view app, std::string_view section, std::string_view key,
                std::string_view value) override;
+    // Takes out the value's line, and the section's header when nothing but
+    // blank lines and comments is left under it (see ini::Document::remove);
+    // the file is replaced as by write(), and not at all when the value is
+    // not there.
+    bool remove(std::string_view app, std::string_view section, std::string_view key) override;
     // Why the last write failed (or why the last read fell back to its default).
     std::string lastError() const override;
 
@@ -38,6 +43,9 @@ public:
     const std::filesystem::path& path() const { return m_path; }
 
 private:
+    // Replaces the file with text (the lock held); false and m_error set when not.
+    bool replaceFile(const std::string& text);
+
     std::filesystem::path m_path;
     mutable std::mutex m_mutex; // the sound worker and the window may both use the store
     std::string m_error;

@@ -21,6 +21,21 @@ std::string MemorySettingsStore::read(std::string_view app, std::string_view sec
     return it == values.end() ? std::string(defaultValue) : it->second;
 }
 
+bool MemorySettingsStore::remove(std::string_view app, std::string_view section, std::string_view key)
+{
+    ++writes;
+    if (!unreadableReason().empty()) {
+        m_error = unreadable;
+        return false;
+    }
+    if (failWrites) {
+        m_error = "the settings could not be written (simulated failure)";
+        return false;
+    }
+    values.erase(joinKey(app, section, key));
+    return true;
+}
+
 bool MemorySettingsStore::write(std::string_view app, std::string_view section, std::string_view key,
                                 std::string_view value)
 {

@@ -17,6 +17,10 @@ public:
     // values it had before.
     virtual bool write(std::string_view app, std::string_view section, std::string_view key,
                        std::string_view value) = 0;
+    // Takes the value out, durably; a value that does not exist is removed
+    // already. Returns false when that failed: the reason is then in
+    // lastError() and the store keeps the values it had before.
+    virtual bool remove(std::string_view app, std::string_view section, std::string_view key) = 0;
     virtual std::string lastError() const = 0;
 
     // Why the stored settings exist but cannot be read (a folder or a pipe in
@@ -37,11 +41,13 @@ public:
                      std::string_view defaultValue) override;
     bool write(std::string_view app, std::string_view section, std::string_view key,
                std::string_view value) override;
+    bool remove(std::string_view app, std::string_view section, std::string_view key) override;
     std::string lastError() const override { return m_error; }
     std::string unreadableReason() override { return replacingAllowed ? std::string() : unreadable; }
     void allowReplacingUnreadable() override { replacingAllowed = true; }
 
-    // Test hooks: make the next writes fail; count reads and writes.
+    // Test hooks: make the next writes (and removals) fail; count reads and
+    // writes (a removal counts as a write).
     bool failWrites = false;
     // Test hook: the store acts as a file that cannot be read, for this reason.
     std::string unreadable;
