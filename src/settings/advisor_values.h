@@ -5,8 +5,9 @@
 #include "settings/settings_store.h"
 #include "settings/stored_values.h"
 
-// The advisor's own stored values, under a name of the game's own; the
-// table's stored values are not touched.
+// The advisor's own stored values, under a name of the game's own. They
+// belong in the additions file (additions_store.h), not the table's settings:
+// the store passed here is Additions::advisorStore.
 namespace settings_keys {
 inline constexpr std::string_view kAdvisorApp = "Vantoro";
 inline constexpr std::string_view kAdvisorSection = "Advisor";
