@@ -1,8 +1,8 @@
 // The settings file's text format: any text parses without harm and comes
 // back byte for byte; setting one of the game's values changes nothing but
 // that value's line (or adds it, with its section); every entry reads as
-// find() reads it; and any name or value, whatever its bytes, comes back
-// exactly as it was set.
+// find() reads it; removing a value takes out lines and nothing else; and any
+// name or value, whatever its bytes, comes back exactly as it was set.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -122,6 +122,38 @@ void checkOnlyThatLineChanged(std::string_view before, std::string_view after, b
     CHECK(entries == 1 && headers <= 1);
 }
 
+// Taking one address out: find() then finds none, every other entry reads as
+// before, and what is left is lines of the text, each byte for byte, in order.
+void checkRemoved(const ini::Document& doc, const Flat& flat, const Address& address)
+{
+    const auto& [app, section, key] = address;
+    ini::Document edited = doc;
+    const bool removed = edited.remove(app, section, key);
+    CHECK(removed == doc.find(app, section, key).has_value());
+    if (!removed)
+        CHECK(edited.text() == doc.text());
+    CHECK(!edited.find(app, section, key));
+    Flat expected = flat;
+    expected.erase(address);
+    CHECK(flatten(edited) == expected);
+
+    std::string_view before = doc.text(), after = edited.text();
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (before.substr(0, bom.size()) == bom) {
+        CHECK(after.substr(0, bom.size()) == bom);
+        before.remove_prefix(bom.size());
+        after.remove_prefix(bom.size());
+    }
+    const auto in = linesOf(before), out = linesOf(after);
+    size_t i = 0;
+    for (const std::string_view line : out) {
+        while (i < in.size() && in[i] != line)
+            ++i;
+        CHECK(i < in.size());
+        ++i;
+    }
+}
+
 constexpr std::array<std::string_view, 4> kGameKeys = {kBalanceKey, kSoundLevelKey, kQuittingKey, kStartupKey};
 
 } // namespace
@@ -161,6 +193,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ini::Document again = edited;
         again.set(app, section, key, value);
         CHECK(again.text() == edited.text());
+    }
+
+    checkRemoved(doc, flat, {std::string(app), std::string(section), std::string(key)});
+    if (!flat.empty()) {
+        checkRemoved(doc, flat, flat.begin()->first);
+        checkRemoved(doc, flat, flat.rbegin()->first);
     }
 
     // Arbitrary bytes as a value, a key, a section: encoding is lossless and

@@ -1,7 +1,7 @@
 // The stored settings read from a file of any content: every reader gives a
 // value in its range (its fallback when the text is unusable, never a
 // crash), the store sees what the format's own parser sees, and a write keeps
-// every other readable value.
+// every other readable value, and so does a removal.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -49,6 +49,18 @@ void putFile(const fs::path& p, std::string_view text)
     ::close(fd);
 }
 
+std::string fileText()
+{
+    std::error_code ec;
+    const auto bytes = fs::file_size(settingsFile(), ec);
+    CHECK(!ec);
+    std::string stored(bytes, '\0');
+    const int fd = ::open(settingsFile().c_str(), O_RDONLY | O_CLOEXEC);
+    CHECK(fd >= 0 && ::read(fd, stored.data(), stored.size()) == static_cast<ssize_t>(stored.size()));
+    ::close(fd);
+    return stored;
+}
+
 std::string expectedText(const ini::Document& doc, std::string_view app, std::string_view section,
                          std::string_view key, std::string_view fallback)
 {
@@ -93,13 +105,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CHECK(readBalanceAfterReset(store).value == credits);
     ini::Document expected = doc;
     ini::set(expected, kBalanceApp, kBalanceSection, kBalanceKey, std::to_string(credits));
-    std::error_code ec;
-    const auto bytes = fs::file_size(settingsFile(), ec);
-    CHECK(!ec);
-    std::string stored(bytes, '\0');
-    const int fd = ::open(settingsFile().c_str(), O_RDONLY | O_CLOEXEC);
-    CHECK(fd >= 0 && ::read(fd, stored.data(), stored.size()) == static_cast<ssize_t>(stored.size()));
-    ::close(fd);
-    CHECK(ini::serialize(ini::parse(stored)) == ini::serialize(expected));
+    CHECK(ini::serialize(ini::parse(fileText())) == ini::serialize(expected));
+
+    // Taken out again: the file is what the document's remove makes of it.
+    CHECK(store.remove(kBalanceApp, kBalanceSection, kBalanceKey));
+    CHECK(expected.remove(kBalanceApp, kBalanceSection, kBalanceKey));
+    CHECK(fileText() == expected.text());
+    CHECK(readBalance(store).storedText == "0");
     return 0;
 }
