@@ -14,11 +14,13 @@ struct Address {
     std::string_view app, section, key;
 };
 
-// What the table's store held beyond the written game. Statistics first: if
-// only one copy can be made, it is the one that matters.
+// What the table's store held beyond the written game. The statistics last:
+// a move that fails part-way must not leave them in the additions store,
+// where the next start would keep them over those played meanwhile (the
+// advisor stays on the table's store until the move is made).
 constexpr std::array<Address, 2> kMoved = {{
-    {kAdvisorApp, kAdvisorSection, kAdvisorStatisticsKey},
     {kAdvisorApp, kAdvisorSection, kAdvisorOpenKey},
+    {kAdvisorApp, kAdvisorSection, kAdvisorStatisticsKey},
 }};
 
 // The stored text, or none. A store answers only with a text or its default,

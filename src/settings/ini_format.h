@@ -34,12 +34,15 @@ public:
     // that reads the same already is left as it stands, not re-encoded.
     void set(std::string_view app, std::string_view section, std::string_view key, std::string_view value);
     // Takes out every entry with this address (so find() then finds none),
-    // line end and all. A block of the section left with nothing but blank
-    // lines and comments loses its header too; the comments stay where they
-    // were. A block left with nothing but blank lines goes whole, with the one
-    // blank line set() puts before a section it adds at the end, so adding a
-    // section and removing it again gives back the text as it was. Every other
-    // byte stays. Returns whether there was anything to take out.
+    // line end and all. A block of the section that this leaves with nothing
+    // but blank lines and comments loses its header too; the comments stay
+    // where they were. One left with nothing but blank lines loses them as
+    // well when it stands first, at the end, or after a blank line (else they
+    // go on parting what stood before it from what follows), and at the end
+    // it takes along a single blank line before it: the one set() puts before
+    // a section it adds, so adding a section at the end and removing it again
+    // gives back the text as it was. Every other byte stays. Returns whether
+    // there was anything to take out.
     bool remove(std::string_view app, std::string_view section, std::string_view key);
 
     // Each entry that can be addressed, in file order, with its value as find()

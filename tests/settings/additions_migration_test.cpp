@@ -159,6 +159,45 @@ TEST(MigrateAdditions, AFailedCopyIsTriedAgainAtTheNextStart)
     EXPECT_EQ(storedIn(table), AdvisorPair());
 }
 
+// An additions store that refuses one of the advisor's keys.
+class OneKeyRefused : public MemorySettingsStore {
+public:
+    bool write(std::string_view app, std::string_view section, std::string_view key,
+               std::string_view value) override
+    {
+        failWrites = key == refused;
+        const bool written = MemorySettingsStore::write(app, section, key, value);
+        failWrites = false;
+        return written;
+    }
+    std::string_view refused;
+};
+
+// A move that fails part-way, whichever value fails, leaves no statistics in
+// the additions store, so those played meanwhile on the table's store are the
+// ones moved next time.
+TEST(MigrateAdditions, AMoveThatFailsPartWayLosesNoStatisticsPlayedMeanwhile)
+{
+    for (const std::string_view refused : {kAdvisorOpenKey, kAdvisorStatisticsKey}) {
+        SCOPED_TRACE(refused);
+        MemorySettingsStore table;
+        OneKeyRefused additions;
+        additions.refused = refused;
+        put(table, {"1", kOldStats});
+        const MigrationResult failed = migrateAdditions(table, additions);
+        EXPECT_EQ(failed.outcome, Outcome::CopyFailed);
+        EXPECT_FALSE(failed.additionsInUse);
+        EXPECT_EQ(storedIn(table), (AdvisorPair{"1", kOldStats}));
+        EXPECT_EQ(storedIn(additions).statistics, std::nullopt);
+
+        ASSERT_TRUE(writeAdvisorStatistics(table, kNewStats)); // the session, on the table's store
+        additions.refused = {};
+        EXPECT_EQ(migrateAdditions(table, additions).outcome, Outcome::Moved);
+        EXPECT_EQ(storedIn(additions).statistics, kNewStats);
+        EXPECT_EQ(storedIn(table), AdvisorPair());
+    }
+}
+
 class AdditionsFiles : public testing::Test {
 protected:
     // What the table's store writes for the written game: balance, sound level
