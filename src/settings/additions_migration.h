@@ -13,9 +13,10 @@
 //  - a value the table's store holds and the additions store does not is
 //    copied into the additions store and read back from it;
 //  - a value the additions store holds already is kept, never replaced: the
-//    table's copy beside it can only be left over from an earlier move that
-//    could not take it out, since when the advisor has used the additions
-//    store, so the old copy is stale and only taken out;
+//    table's copy beside it is left over from an earlier move that could not
+//    take it out, and the advisor has used the additions store since, so the
+//    old copy is stale and is only taken out (what an older version of the
+//    game, run in between, added to it gives way too);
 //  - only when every copy is in the additions store are the values taken
 //    out of the table's store (the section too, once empty).
 // Nothing is done while the table's store cannot be read. When the additions

@@ -37,5 +37,8 @@ struct Additions {
 // The window half then hands additions.advisorStore (never the table's store
 // directly) to everything that reads or writes the advisor's values, keeps
 // the table's store for the written game's own values, shows a non-empty note
-// once, and keeps the Additions alive as long as the table.
+// once, and keeps the Additions alive as long as the table. An additions file
+// that cannot be read is told by store->unreadableReason(), as the table's is.
+// Later features that keep values of their own (recall, zoom, pay-table
+// choice) read and write them in additions.store.
 Additions openAdditions(const std::filesystem::path& settingsFile, ISettingsStore& table);
