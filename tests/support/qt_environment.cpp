@@ -1,26 +1,20 @@
-// The picture tests decode with Qt's image plugins, which want an application
-// object; one lives for the whole test run.
-#include <QGuiApplication>
-
+// One application object for the whole test program, made after main() has
+// started and set up as the game sets up its own (table_application.h), so
+// the pictures decode with Qt's plugins and what a widget test measures is
+// what a player sees. Linked into every test registered with vantoro_test(QT).
 #include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "support/table_application.h"
 
 namespace {
 
 class QtEnvironment : public testing::Environment {
 public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "assets_pictures_test";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> m_app;
+    void SetUp() override { ensureTableApplication(program_invocation_short_name); }
 };
 
-const auto* const registered = testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const kQt = testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 } // namespace
