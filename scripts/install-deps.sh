@@ -4,6 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
+  python3 # tests/architecture
   qt6-base-dev libgl-dev libgif-dev libsdl2-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev

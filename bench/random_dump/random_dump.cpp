@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "cards/random.h"
+#include "entropy/strong_random.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv)
     }
     std::signal(SIGPIPE, SIG_IGN); // a closed pipe is the normal end: write() then fails
 
-    auto random = seed ? std::make_unique<Random>(*seed) : std::make_unique<Random>();
+    auto random = seed ? std::make_unique<Random>(*seed) : std::make_unique<Random>(strongRandom());
     constexpr size_t kWords = 8192;
     uint64_t buf[kWords];
     uint64_t left = bytes.value_or(UINT64_MAX);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "entropy/strong_random.h"
 #include "table/table_play.h"
 
 namespace {
@@ -14,7 +15,7 @@ enum GeneratorKind : int64_t { kStrong = 0, kSeeded = 1 };
 
 std::unique_ptr<Random> makeGenerator(int64_t kind)
 {
-    return kind == kStrong ? std::make_unique<Random>() : std::make_unique<Random>(12345);
+    return kind == kStrong ? std::make_unique<Random>(strongRandom()) : std::make_unique<Random>(12345);
 }
 
 void BM_WholePlay(benchmark::State& st)

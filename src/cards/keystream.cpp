@@ -4,13 +4,9 @@
 #include <limits>
 #include <stdexcept>
 
-#include "cards/os_entropy.h"
-
 namespace {
 constexpr uint64_t kBlockBytes = 64;
 }
-
-Keystream::Keystream() : Keystream(readOsEntropy) {}
 
 Keystream::Keystream(EntropySource source, uint64_t rekeyBytes)
     : m_source(std::move(source)),

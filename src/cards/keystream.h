@@ -7,9 +7,9 @@
 #include "cards/chacha20.h"
 
 // A cryptographically strong stream of 64-bit draws: the ChaCha20 keystream,
-// keyed from an entropy source (the operating system's unless told) and
-// keyed again from it after every `rekeyBytes` of output, so that neither a
-// leaked state nor an unlucky key lasts long.
+// keyed from the caller's entropy source (entropy/strong_random.h has the
+// operating system's) and keyed again from it after every `rekeyBytes` of
+// output, so that neither a leaked state nor an unlucky key lasts long.
 //
 // Every new key also takes in the old key's next block, which is never
 // handed out: the old key cannot be worked back from the new state, and a
@@ -24,7 +24,6 @@ public:
     // About 250 plays of the table, and a negligible cost per draw.
     static constexpr uint64_t kDefaultRekeyBytes = uint64_t(1) << 20;
 
-    Keystream();
     explicit Keystream(EntropySource source, uint64_t rekeyBytes = kDefaultRekeyBytes);
 
     uint64_t next()

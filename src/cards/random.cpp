@@ -1,27 +1,5 @@
 #include "cards/random.h"
 
-#include <cstddef>
-
-#include "cards/os_entropy.h"
-
-Random::Seed osEntropySeed()
-{
-    Random::Seed seed{};
-    uint8_t bytes[sizeof seed];
-    if (readOsEntropy(bytes)) {
-        for (size_t i = 0; i < seed.size(); ++i)
-            seed[i] = uint32_t(bytes[4 * i]) | uint32_t(bytes[4 * i + 1]) << 8 |
-                      uint32_t(bytes[4 * i + 2]) << 16 | uint32_t(bytes[4 * i + 3]) << 24;
-    } else {
-        std::random_device device; // last resort; throws rather than hand out a weak seed
-        for (auto& w : seed)
-            w = device();
-    }
-    return seed;
-}
-
-Random::Random() : m_engine(std::in_place_type<Keystream>) {}
-
 Random::Random(uint64_t seed) : m_engine(std::in_place_type<std::mt19937_64>, seed) {}
 
 Random::Random(const Seed& seed) : m_engine(std::in_place_type<std::mt19937_64>)

@@ -13,7 +13,8 @@
 // with no modulo or float bias.
 //
 // For play it is cryptographically strong: the ChaCha20 keystream, keyed and
-// regularly rekeyed from the operating system's entropy (see keystream.h),
+// regularly rekeyed from the operating system's entropy (see keystream.h; the
+// rules never read it themselves: entropy/strong_random.h makes that one),
 // so no number of seen cards tells the next one. With a fixed seed it is a
 // Mersenne Twister instead, repeatable for tests and tools, and quick; its
 // state follows from 312 outputs, so it never deals for real.
@@ -21,7 +22,6 @@ class Random {
 public:
     using Seed = std::array<uint32_t, 8>; // 256 bits
 
-    Random();                           // strong, keyed from the operating system's entropy
     explicit Random(uint64_t seed);     // repeatable
     explicit Random(const Seed& seed);  // repeatable; every one of the 256 bits counts
     explicit Random(Keystream stream); // strong, with a stream keyed as the caller chose
@@ -54,7 +54,3 @@ constexpr std::optional<U> scaleToRange(U x, U span)
         return std::nullopt;
     return static_cast<U>(x % span);
 }
-
-// 256 bits from the operating system's entropy source (getrandom, or
-// /dev/urandom where that is missing). Each call reads new bits.
-Random::Seed osEntropySeed();

@@ -8,6 +8,7 @@
 
 #include "cards/random.h"
 #include "cashier/cashier.h"
+#include "entropy/strong_random.h"
 #include "eval/hand_evaluator.h"
 #include "images/card_manager.h"
 #include "images/picture_loader.h"
@@ -38,7 +39,7 @@ MainWindow::MainWindow(TableServices services, QWidget* parent)
     if (m_services.random) {
         m_random = m_services.random;
     } else {
-        m_ownRandom = std::make_unique<Random>();
+        m_ownRandom = std::make_unique<Random>(strongRandom());
         m_random = m_ownRandom.get();
     }
     if (!m_services.prompt)

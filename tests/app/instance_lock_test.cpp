@@ -2,7 +2,6 @@
 // the lock file conflict as two programs would.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -16,19 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class QtEnvironment : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char arg0[] = "app_instance_test";
-        static char* argv[] = {arg0, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
-};
-const auto* const kQt = testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 class InstanceLockTest : public testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "entropy/strong_random.h"
 #include "fair_table.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST(Seeding, GeneratorsCreatedBackToBackDealDifferently)
     std::set<std::vector<int16_t>> seen;
     for (int pair = 0; pair < 200; ++pair) {
         std::vector<int16_t> a, b;
-        Random ra, rb;
+        Random ra = strongRandom(), rb = strongRandom();
         for (int i = 0; i < 50; ++i) {
             a.push_back(ra.randomUpTo(51));
             b.push_back(rb.randomUpTo(51));
@@ -119,7 +120,7 @@ TEST(Seeding, TablesCreatedBackToBackDealDifferentFirstHands)
         state.selectGame(JACKS_OR_BETTER);
         cHandEvaluator evaluator(state);
         cCashier cashier(state);
-        Random ra, rb;
+        Random ra = strongRandom(), rb = strongRandom();
         TablePlay a(state, ra, evaluator, cashier), b(state, rb, evaluator, cashier);
         // The first two deals of each: a chance match of both is about 1 in 10^17.
         bool alike = true;
@@ -192,7 +193,7 @@ TEST(StrongGenerator, PastOutputDoesNotGiveAwayTheNext)
 {
     Random seeded(20240601);
     EXPECT_EQ(twister::predictedRight(seeded, 1000), 1000);
-    Random table;
+    Random table = strongRandom();
     EXPECT_EQ(twister::predictedRight(table, 1000), 0);
 }
 

@@ -13,8 +13,8 @@
 #include "settings/ini_settings_store.h"
 #include "settings/settings_keys.h"
 #include "settings/stored_values.h"
-#include "../support/file_text.h"
-#include "../support/scratch_folder.h"
+#include "support/file_text.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 using namespace settings_keys;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cards/hand_text.h"
-#include "test_hands.h"
+#include "support/test_hands.h"
 
 namespace {
 

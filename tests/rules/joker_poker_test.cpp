@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "eval/joker_poker.h"
-#include "test_hands.h"
+#include "support/test_hands.h"
 
 namespace {
 

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "cards/keystream.h"
-#include "cards/os_entropy.h"
 #include "cards/random.h"
+#include "entropy/os_entropy.h"
+#include "entropy/strong_random.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ TEST(Keystream, TheSystemKeysEveryStreamAfresh)
 
     std::set<uint64_t> firstDraws;
     for (int i = 0; i < 100; ++i) {
-        Keystream s;
+        Keystream s = osKeystream();
         EXPECT_TRUE(firstDraws.insert(s.next()).second);
     }
 }

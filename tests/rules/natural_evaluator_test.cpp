@@ -7,7 +7,7 @@
 
 #include "eval/jacks_or_better.h"
 #include "eval/tens_or_better.h"
-#include "test_hands.h"
+#include "support/test_hands.h"
 
 namespace {
 

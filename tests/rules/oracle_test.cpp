@@ -9,7 +9,7 @@
 #include "eval/category_count.h"
 #include "eval/hand_evaluator.h"
 #include "reference_evaluator.h"
-#include "test_hands.h"
+#include "support/test_hands.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cards/random.h"
+#include "entropy/strong_random.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST(RandomUpTo, SameSeedSameSequence)
 
 TEST(RandomUpTo, EntropySeededGeneratorsDiffer)
 {
-    Random a, b;
+    Random a = strongRandom(), b = strongRandom();
     int same = 0;
     for (int i = 0; i < 64; ++i)
         same += a.next() == b.next();

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "eval/wild_poker.h"
-#include "test_hands.h"
+#include "support/test_hands.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "settings/ini_settings_store.h"
 #include "settings/settings_keys.h"
 #include "settings/stored_values.h"
-#include "../support/file_text.h"
-#include "../support/scratch_folder.h"
+#include "support/file_text.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

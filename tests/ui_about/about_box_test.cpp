@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/table_application.h"
-#include "../support/text_fit.h"
+#include "support/text_fit.h"
 
 #include "ui/table_fonts.h"
 
@@ -35,11 +34,6 @@ public slots:
 
 class AboutBoxTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        ensureTableApplication("about_box_test");
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(data.isValid());

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/table_application.h"
-#include "../support/text_fit.h"
+#include "support/text_fit.h"
 
 #include "ui/table_fonts.h"
 
@@ -31,11 +30,6 @@ const QString kNegative = QStringLiteral("     Think positive!     \n\nStart wit
 
 class ResetBalanceDialogTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        ensureTableApplication("reset_balance_dialog_test");
-    }
-
     void open()
     {
         dialog = std::make_unique<frmResetBalance>(store);

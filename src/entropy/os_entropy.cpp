@@ -1,4 +1,4 @@
-#include "cards/os_entropy.h"
+#include "entropy/os_entropy.h"
 
 #include <cerrno>
 #include <fcntl.h>
