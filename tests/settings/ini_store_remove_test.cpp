@@ -3,8 +3,8 @@
 #include "settings/ini_format.h"
 #include "settings/ini_settings_store.h"
 #include "settings/settings_store.h"
-#include "../support/file_text.h"
-#include "../support/scratch_folder.h"
+#include "support/file_text.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
