@@ -123,7 +123,7 @@ TEST_P(FailedWrite, TellsThePlayerAndKeepsTheTableAndItsBalance)
     const Case c = GetParam();
     store = std::make_unique<IniSettingsStore>(file);
     open();
-    ASSERT_EQ(window->play().credits(), 5000);
+    ASSERT_EQ(window->model().credits(), 5000);
     const std::string before = slurp(file);
     auto* credits = window->findChild<QLabel*>(QStringLiteral("lblCredits"));
 
@@ -165,7 +165,7 @@ TEST_P(FailedWrite, TellsThePlayerAndKeepsTheTableAndItsBalance)
     }
 
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->play().credits(), 5000);
+    EXPECT_EQ(window->model().credits(), 5000);
     EXPECT_EQ(credits->text(), QStringLiteral("5000"));
     EXPECT_TRUE(button("cmdCashOut")->isEnabled());
     EXPECT_EQ(slurp(file), before);
