@@ -45,6 +45,7 @@ TEST_F(PlayTest, MaxBetTakes250AndDeals)
     EXPECT_EQ(label("lblBet")->text(), "250");
     EXPECT_EQ(label("lblLastWin")->text(), "");
     EXPECT_TRUE(model().play().dealt());
+    EXPECT_EQ(model().phase(), TablePhase::Dealt);
     EXPECT_TRUE(button("cmdDeal")->isEnabled());
     EXPECT_FALSE(button("cmdMaxBet")->isEnabled());
     EXPECT_FALSE(button("cmdCashOut")->isEnabled());
@@ -162,6 +163,7 @@ TEST_F(PlayTest, DrawGivesEveryHandItsOwnCardsAndPaysWhatItShows)
     EXPECT_EQ(label("lblCredits")->text(), QString::number(1000 - 250 + win));
     EXPECT_EQ(label("lblBet")->text(), "250");
     // Waiting again.
+    EXPECT_EQ(model().phase(), TablePhase::WaitingForBet);
     EXPECT_FALSE(button("cmdDeal")->isEnabled());
     EXPECT_TRUE(button("cmdMaxBet")->isEnabled());
     EXPECT_TRUE(button("cmdCashOut")->isEnabled());
@@ -323,6 +325,29 @@ TEST_F(PlayTest, TestDealWithoutCreditsIsRefusedButShowsTheTestHand)
     const int16_t expected[5]{51, 49, 50, 48, 52};
     expectLargeHandShows(expected);
     EXPECT_EQ(model().play().credits(), 100);
+}
+
+TEST_F(PlayTest, TestDealRefusedInAPlayKeepsThePlayAndItsHolds)
+{
+    storeBalance("300");
+    ASSERT_TRUE(open());
+    clickButton("cmdMaxBet");
+    click(holdButton(1));
+    const QPixmap heldShown = smallCard(5, 1)->picture();
+    clickButton("cmdTest");
+    EXPECT_EQ(prompts.size(), 1);
+    EXPECT_EQ(resetDialogs, 1);
+    const int16_t expected[5]{51, 49, 50, 48, 52};
+    expectLargeHandShows(expected);
+    EXPECT_EQ(model().credits(), 50);
+    EXPECT_EQ(model().phase(), TablePhase::Dealt);
+    EXPECT_TRUE(model().testDeal());
+    EXPECT_TRUE(model().play().isHeld(1));
+    EXPECT_TRUE(holdTag(1)->isVisible());
+    EXPECT_TRUE(samePicture(smallCard(5, 1)->picture(), heldShown));
+    // The play is still open: only its draw goes on.
+    EXPECT_TRUE(button("cmdDeal")->isEnabled());
+    EXPECT_FALSE(button("cmdMaxBet")->isEnabled());
 }
 
 TEST_F(PlayTest, SpeedButtonCycles)

@@ -27,6 +27,7 @@ protected:
         EXPECT_EQ(window().payTableFolder(), "PayTables/JacksOrBetterPays/");
         EXPECT_TRUE(samePicture(picture("picPayTable")->picture(),
                                 QPixmap::fromImage(pictureFile("PayTables/JacksOrBetterPays/5pay.gif"))));
+        EXPECT_EQ(model().phase(), TablePhase::WaitingForBet);
         EXPECT_FALSE(button("cmdDeal")->isEnabled());
         for (const char* name : {"cmdMaxBet", "cmdCashOut", "cmdReset", "cmdAbout", "cmdSpeed"})
             EXPECT_TRUE(button(QLatin1String(name))->isEnabled()) << name;
