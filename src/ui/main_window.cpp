@@ -35,7 +35,7 @@ const TableServices& complete(const TableServices& services)
 MainWindow::MainWindow(const TableServices& services, QWidget* parent)
     : QWidget(parent), m_services(complete(services)), m_settings(*m_services.settings),
       m_sound(*m_services.sound), m_model(*m_services.model), m_cards(*m_services.cards),
-      m_pictures(PictureLoader(m_services.dataDir))
+      m_loader(m_services.dataDir), m_pictures(m_loader)
 {
     m_ui = buildTableLayout(this);
     m_inputGuard = new InputGuard(this);
@@ -189,7 +189,7 @@ bool MainWindow::load()
 
         m_model.prepare();
 
-        m_buttonImages = loadButtonImages(PictureLoader(m_services.dataDir));
+        m_buttonImages = loadButtonImages(m_loader);
         for (int i = 0; i < kGameButtons; ++i)
             m_ui.gameButtons[i]->setPicture(m_buttonImages.gameUp[i]);
         for (PictureBox* hold : m_ui.cmdHold)

@@ -98,6 +98,7 @@ private:
     cCardManager& m_cards;
 
     TableWidgets m_ui;
+    PictureLoader m_loader; // over the data folder the card cache reads from too
     TablePictures m_pictures;
     ButtonImages m_buttonImages;
     int16_t m_soundLevel = 0;
