@@ -39,8 +39,8 @@ struct DrawOutcome {
 };
 
 // The play of the table without any window: deal, hold and draw across fifty
-// hands, the bet and the credits. The window owns one and renders what it
-// decides; tests and benchmarks drive it directly.
+// hands, the bet and the credits. The table's model (model/table_model.h)
+// tells the windows what it decides; tests and benchmarks drive it directly.
 class TablePlay {
 public:
     TablePlay(GameState& state, Random& random, const cHandEvaluator& evaluator, const cCashier& cashier);
