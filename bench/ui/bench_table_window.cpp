@@ -23,6 +23,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/table_composition.h"
 #include "cards/random.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
@@ -89,6 +90,7 @@ struct Table {
     MemorySettingsStore store;
     Random random{1234};
     SilentSound sound;
+    std::unique_ptr<TableComposition> root;
     std::unique_ptr<MainWindow> window;
 
     Table()
@@ -102,7 +104,8 @@ struct Table {
         services.sound = &sound;
         services.prompt = [](QWidget*, const QString&) {};
         services.dataDir = QStringLiteral(VANTORO_DATA_DIR);
-        window = std::make_unique<MainWindow>(std::move(services));
+        root = std::make_unique<TableComposition>(std::move(services));
+        window = std::make_unique<MainWindow>(root->services());
     }
 };
 
@@ -144,7 +147,7 @@ void BM_DrawAtSpeedZero(benchmark::State& state)
     while (window.speedDelay() != 0)
         speed->click();
     bool finished = false;
-    QObject::connect(&window, &MainWindow::drawFinished, [&finished] { finished = true; });
+    QObject::connect(&window.model(), &TableModel::drawFinished, [&finished] { finished = true; });
     for (auto _ : state) {
         state.PauseTiming();
         maxBet->click();
@@ -163,7 +166,8 @@ void coldStart(const QElapsedTimer& sinceMain)
 {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    MainWindow window;
+    const TableComposition root;
+    MainWindow window(root.services());
     FirstPaint paint(&window);
     if (!window.load()) {
         std::printf("ColdStartToFirstPaint: start-up failed\n");

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/table_composition.h"
 #include "cards/random.h"
 #include "settings/settings_store.h"
 #include "ui/table_fonts.h"
@@ -42,7 +43,8 @@ int main(int argc, char** argv)
     services.random = &random;
     services.sound = &sound;
     services.prompt = [](QWidget*, const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
-    MainWindow window(std::move(services));
+    const TableComposition root(std::move(services));
+    MainWindow window(root.services());
     if (!window.load())
         return 1;
     window.show();
@@ -57,7 +59,7 @@ int main(int argc, char** argv)
         if (p >= QLatin1Char('0') && p <= QLatin1Char('4'))
             QTest::mouseClick(window.findChild<PictureBox*>(QStringLiteral("hand1_%1").arg(p)), Qt::LeftButton);
     bool finished = false;
-    QObject::connect(&window, &MainWindow::drawFinished, [&finished] { finished = true; });
+    QObject::connect(&window.model(), &TableModel::drawFinished, [&finished] { finished = true; });
     window.findChild<QPushButton*>("cmdDeal")->click();
     while (!finished)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);

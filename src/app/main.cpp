@@ -1,7 +1,5 @@
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -9,13 +7,14 @@
 #include <string_view>
 
 #include "app/single_table.h"
+#include "app/table_composition.h"
 #include "app/window_gone_watch.h"
 #include "settings/ini_settings_store.h"
 #include "settings/settings_store.h"
 #include "ui/data_paths.h"
 #include "ui/main_window.h"
+#include "ui/message_box.h"
 #include "ui/table_fonts.h"
-#include "ui/table_look.h"
 
 namespace {
 
@@ -32,13 +31,12 @@ void tellAlreadyRunning(const std::filesystem::path& settingsFile)
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return;
-    QMessageBox(QMessageBox::Information, table_look::kTitle,
-                QStringLiteral("The game is already running for %1.\n\n"
-                               "Only one table at a time can use your balance; the open table has been "
-                               "brought to the front.")
-                    .arg(file),
-                QMessageBox::Ok)
-        .exec();
+    showTableMessage(nullptr,
+                     QStringLiteral("The game is already running for %1.\n\n"
+                                    "Only one table at a time can use your balance; the open table has been "
+                                    "brought to the front.")
+                         .arg(file),
+                     QMessageBox::Information);
 }
 
 void bringForward(QWidget& window)
@@ -67,7 +65,8 @@ int selfTest()
     services.prompt = [](QWidget*, const QString& text) {
         std::fprintf(stderr, "vantoro-poker: %s\n", qPrintable(text));
     };
-    MainWindow window(std::move(services));
+    const TableComposition root(std::move(services));
+    MainWindow window(root.services());
     if (!window.load())
         return 1;
     window.show();
@@ -75,9 +74,10 @@ int selfTest()
     int waited = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        const auto* maxBet = window.findChild<QPushButton*>(QStringLiteral("cmdMaxBet"));
-        const bool waiting = window.windowHandle() && window.windowHandle()->isExposed() && maxBet &&
-                             maxBet->isEnabled() && !window.play().canHold() && window.play().totalBet() == 0;
+        const TableModel& model = window.model();
+        const bool waiting = window.windowHandle() && window.windowHandle()->isExposed() &&
+                             model.phase() == TablePhase::WaitingForBet && !model.play().canHold() &&
+                             model.play().totalBet() == 0;
         if (waiting) {
             std::puts("ready");
             QApplication::exit(0);
@@ -126,7 +126,8 @@ int main(int argc, char* argv[])
         break;
     }
 
-    MainWindow window;
+    const TableComposition root;
+    MainWindow window(root.services());
     QObject::connect(&single, &SingleTable::comeForward, &window, [&window] { bringForward(window); });
     if (!window.load())
         return window.playerQuit() ? 0 : 1; // else a picture is missing; the player has been told which

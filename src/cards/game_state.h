@@ -23,7 +23,7 @@ void buildDeck(Deck& deck);
 int16_t deckIndexOf(int16_t value, int16_t suit);
 
 // The program-wide state of the table: the deck, the selected game and the
-// highest deck index in play. One instance lives in the window; tests and the
+// highest deck index in play. One instance lives in the composition root; tests and the
 // command-line tool build their own.
 struct GameState {
     Deck deck{};

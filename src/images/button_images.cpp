@@ -27,7 +27,7 @@ int gameButtonIndex(int32_t gameId)
     return -1;
 }
 
-ButtonImages loadButtonImages(const QString& dataDir)
+ButtonImages loadButtonImages(const PictureLoader& loader)
 {
     ButtonImages images;
     // Alphabetical by file name, each up picture before its pressed one; the
@@ -35,10 +35,10 @@ ButtonImages loadButtonImages(const QString& dataDir)
     static constexpr std::array<int, kGameButtons> kLoadOrder{7, 3, 5, 2, 6, 0, 4, 1};
     for (int i : kLoadOrder) {
         const QString base = QStringLiteral("buttons/") + QLatin1String(gameButtons()[i].picture);
-        images.gameUp[i] = loadPicture(dataDir, base + QStringLiteral(".gif"));
-        images.gameDown[i] = loadPicture(dataDir, base + QStringLiteral("-down.gif"));
+        images.gameUp[i] = loader.load(base + QStringLiteral(".gif"));
+        images.gameDown[i] = loader.load(base + QStringLiteral("-down.gif"));
     }
-    images.holdUp = loadPicture(dataDir, QStringLiteral("buttons/holdbutton-up.gif"));
-    images.holdDown = loadPicture(dataDir, QStringLiteral("buttons/holdbutton-down.gif"));
+    images.holdUp = loader.load(QStringLiteral("buttons/holdbutton-up.gif"));
+    images.holdDown = loader.load(QStringLiteral("buttons/holdbutton-down.gif"));
     return images;
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+class PictureLoader;
+
 // The eight game buttons, in the order the table lays them out and locks
 // them: Jacks or Better, Tens or Better, Bonus, Double Bonus, Joker, Double
 // Joker, Deuces Wild, Deuces and Joker.
@@ -27,6 +29,6 @@ struct ButtonImages {
     QPixmap holdDown;
 };
 
-// Loads the eighteen pictures from dataDir/buttons/. Throws MissingPicture at
-// the first file that fails.
-ButtonImages loadButtonImages(const QString& dataDir);
+// Loads the eighteen pictures from buttons/. Throws MissingPicture at the
+// first file that fails.
+ButtonImages loadButtonImages(const PictureLoader& loader);

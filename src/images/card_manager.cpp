@@ -1,6 +1,5 @@
 #include "images/card_manager.h"
 
-#include "images/picture_loader.h"
 
 namespace {
 QString fileName(const cCard& card)
@@ -11,12 +10,12 @@ QString fileName(const cCard& card)
 
 QPixmap cCardManager::largePicture(const cCard& card) const
 {
-    return loadPicture(m_dataDir, QStringLiteral("Cards/") + fileName(card));
+    return m_loader.load(QStringLiteral("Cards/") + fileName(card));
 }
 
 QPixmap cCardManager::smallPicture(const cCard& card) const
 {
-    return loadPicture(m_dataDir, QStringLiteral("Cards/small cards/") + fileName(card));
+    return m_loader.load(QStringLiteral("Cards/small cards/") + fileName(card));
 }
 
 void cCardManager::init(const Deck& deck)

@@ -5,13 +5,14 @@
 #include <cstdint>
 
 #include "cards/game_state.h"
+#include "images/picture_loader.h"
 
 // The card-picture cache: a large and a small picture per deck slot 0..53,
 // decoded once, so a deal only hands out pictures already in memory. QPixmap
 // is shared on copy, so many picture boxes show one decoded picture.
 class cCardManager {
 public:
-    explicit cCardManager(QString dataDir) : m_dataDir(std::move(dataDir)) {}
+    explicit cCardManager(PictureLoader loader) : m_loader(std::move(loader)) {}
 
     // Loads both pictures of every slot, large 0, small 0, large 1, ... Throws
     // MissingPicture at the first file that fails; earlier ones stay loaded.
@@ -28,7 +29,7 @@ private:
     QPixmap largePicture(const cCard& card) const;
     QPixmap smallPicture(const cCard& card) const;
 
-    QString m_dataDir;
+    PictureLoader m_loader;
     std::array<QPixmap, kSlots> cardImages;
     std::array<QPixmap, kSlots> smallCardImages;
 };

@@ -9,9 +9,9 @@ MissingPicture::MissingPicture(const QString& path, const QString& reason)
 {
 }
 
-QPixmap loadPicture(const QString& dataDir, const QString& relativePath)
+QPixmap PictureLoader::load(const QString& relativePath) const
 {
-    const QString path = QDir(dataDir).filePath(relativePath);
+    const QString path = QDir(m_dataDir).filePath(relativePath);
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())

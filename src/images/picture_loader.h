@@ -17,5 +17,17 @@ private:
     QString m_reason;
 };
 
-// Decodes dataDir/relativePath (relative paths use '/'). Throws MissingPicture.
-QPixmap loadPicture(const QString& dataDir, const QString& relativePath);
+// The one way the table reads a picture: from the game's data folder, whole
+// or not at all. The card cache, the buttons and the table's other pictures
+// all load through it, so a missing file is told the same way wherever it is.
+class PictureLoader {
+public:
+    explicit PictureLoader(QString dataDir) : m_dataDir(std::move(dataDir)) {}
+
+    // Decodes dataDir/relativePath (relative paths use '/'). Throws MissingPicture.
+    QPixmap load(const QString& relativePath) const;
+    const QString& dataDir() const { return m_dataDir; }
+
+private:
+    QString m_dataDir;
+};

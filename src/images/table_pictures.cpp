@@ -15,21 +15,26 @@ QString bannerPath(std::string_view category)
 
 void TablePictures::loadDesign()
 {
-    m_background = loadPicture(m_dataDir, QStringLiteral("art/background.gif"));
-    m_cardBack = loadPicture(m_dataDir, QStringLiteral("Cards/card-back.gif"));
-    m_holdTag = loadPicture(m_dataDir, QStringLiteral("art/hold.gif"));
+    m_background = m_loader.load(QStringLiteral("art/background.gif"));
+    m_cardBack = m_loader.load(QStringLiteral("Cards/card-back.gif"));
+    m_holdTag = m_loader.load(QStringLiteral("art/hold.gif"));
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addPixmap(loadPicture(m_dataDir, QStringLiteral("art/icons/%1.png").arg(size)));
+        icon.addPixmap(m_loader.load(QStringLiteral("art/icons/%1.png").arg(size)));
     m_icon = icon;
+}
+
+void TablePictures::loadSmallCardBack()
+{
+    m_smallCardBack = m_loader.load(QStringLiteral("Cards/small cards/small-card-backs.gif"));
 }
 
 void TablePictures::loadPayTables()
 {
     for (const GameInfo& game : allGames()) {
         const std::string_view folder = game.payTableFolder;
-        m_payTables[std::string(folder)] = loadPicture(
-            m_dataDir, QString::fromUtf8(folder.data(), qsizetype(folder.size())) + QStringLiteral("5pay.gif"));
+        m_payTables[std::string(folder)] = m_loader.load(
+            QString::fromUtf8(folder.data(), qsizetype(folder.size())) + QStringLiteral("5pay.gif"));
     }
 }
 
@@ -45,7 +50,7 @@ void TablePictures::loadBanners()
         for (const PayRow& row : ::payTable(game.id)) {
             const std::string_view text = categoryText(row.category);
             if (!text.empty() && m_banners.find(text) == m_banners.end())
-                m_banners.emplace(std::string(text), loadPicture(m_dataDir, bannerPath(text)));
+                m_banners.emplace(std::string(text), m_loader.load(bannerPath(text)));
         }
 }
 
@@ -58,7 +63,7 @@ QPixmap TablePictures::banner(std::string_view category)
         return it->second;
     QPixmap picture;
     try {
-        picture = loadPicture(m_dataDir, bannerPath(category));
+        picture = m_loader.load(bannerPath(category));
     } catch (const MissingPicture&) {
         // No banner for this category: the large hand simply shows none.
     }

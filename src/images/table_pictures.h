@@ -6,23 +6,26 @@
 #include <string>
 #include <string_view>
 
+#include "images/picture_loader.h"
 
 // The table's other pictures, decoded once at start-up: the felt, the large
 // card back and the HOLD tag the window is built with, the window icon, the
-// eight pay tables and the result banners of every category a pay table
-// names. A play then reads no file at all.
+// small hands' card back, the eight pay tables and the result banners of
+// every category a pay table names. A play then reads no file at all.
 class TablePictures {
 public:
-    explicit TablePictures(QString dataDir) : m_dataDir(std::move(dataDir)) {}
+    explicit TablePictures(PictureLoader loader) : m_loader(std::move(loader)) {}
 
     // Throws MissingPicture at the first file that fails.
     void loadDesign();     // background, card back, HOLD tag, icon
+    void loadSmallCardBack();
     void loadPayTables();  // PayTables/<folder>/5pay.gif per game
     void loadBanners();    // Cards/<category>.gif per category in any pay table
 
     const QPixmap& background() const { return m_background; }
     const QPixmap& cardBack() const { return m_cardBack; }
     const QPixmap& holdTag() const { return m_holdTag; }
+    const QPixmap& smallCardBack() const { return m_smallCardBack; }
     const QIcon& icon() const { return m_icon; }
     // By the game's pay-table folder, "PayTables/JacksOrBetterPays/"; a null
     // pixmap for a folder that is no game's.
@@ -32,8 +35,8 @@ public:
     QPixmap banner(std::string_view category);
 
 private:
-    QString m_dataDir;
-    QPixmap m_background, m_cardBack, m_holdTag;
+    PictureLoader m_loader;
+    QPixmap m_background, m_cardBack, m_holdTag, m_smallCardBack;
     QIcon m_icon;
     std::map<std::string, QPixmap, std::less<>> m_payTables;
     std::map<std::string, QPixmap, std::less<>> m_banners;

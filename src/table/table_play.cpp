@@ -28,6 +28,7 @@ bool TablePlay::maxBet()
 void TablePlay::resetHands()
 {
     m_dealt = false;
+    m_testDeal = false;
     std::fill(m_largeHand.begin(), m_largeHand.begin() + 10, kNoCard);
     std::fill(m_discard.begin(), m_discard.begin() + 5, int16_t{-1});
     for (cHand& hand : m_smallHands)
@@ -73,6 +74,8 @@ void TablePlay::setTestHand()
 {
     static constexpr std::array<int16_t, 5> kTestHand{51, 49, 50, 48, 52};
     std::copy(kTestHand.begin(), kTestHand.end(), m_largeHand.begin());
+    // Outside a play the test hand is only shown; no draw will follow it.
+    m_testDeal = m_dealt;
 }
 
 void TablePlay::drawCards()
@@ -129,6 +132,9 @@ std::string_view TablePlay::chooseSound(int64_t win, int16_t soundLevel, Random&
 DrawOutcome TablePlay::draw(int16_t soundLevel)
 {
     DrawOutcome out;
+    for (int p = 0; p < 5; ++p)
+        out.held[p] = isHeld(p);
+    out.testDeal = m_testDeal;
     drawCards();
     std::copy(m_largeHand.begin(), m_largeHand.begin() + 5, out.largeShown.begin());
 
@@ -137,6 +143,8 @@ DrawOutcome TablePlay::draw(int16_t soundLevel)
     for (int h = 0; h < kSmallHands; ++h) {
         m_smallHands[h].getHand(local);
         SmallHandResult& r = out.small[h];
+        // Copied before the evaluation sorts them.
+        std::copy_n(local.begin(), 5, r.cards.begin());
         const int16_t bet = m_bets[h + 1];
         if (bet > 0) {
             r.category = m_evaluator.evaluateCategory(local.data());

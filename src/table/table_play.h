@@ -10,22 +10,24 @@
 #include "cashier/cashier.h"
 #include "eval/category.h"
 #include "eval/hand_evaluator.h"
-
-constexpr int kSmallHands = 49;
-constexpr int16_t kBetPerHand = 5;
-constexpr int32_t kPlayCost = 250; // five credits on each of fifty hands
+#include "table/table_constants.h"
 
 // What one small hand showed at the draw, in reveal order.
 struct SmallHandResult {
+    std::array<int16_t, 5> cards{};     // its final cards, position by position
     Category category = Category::None; // None also for a hand without a bet
     int32_t pay = 0;
     int64_t runningTotal = 0; // the small hands' total win after this hand
 };
 
-// Everything a draw decided; the window reveals it step by step.
+// Everything a draw decided, complete in itself: the window reveals it step
+// by step and the advisor judges it without reading the play again, which
+// may have moved on by then.
 struct DrawOutcome {
     std::array<SmallHandResult, kSmallHands> small{};
     std::array<int16_t, 5> largeShown{}; // the large hand's final cards in drawn order
+    std::array<bool, 5> held{};          // the positions the player held
+    bool testDeal = false;               // the large hand was the test deal
     Category largeCategory = Category::None;
     int32_t largePay = 0;
     int64_t smallTotal = 0; // S: the small hands' total win
@@ -37,13 +39,13 @@ struct DrawOutcome {
 };
 
 // The play of the table without any window: deal, hold and draw across fifty
-// hands, the bet and the credits. The window owns one and renders what it
-// decides; tests and benchmarks drive it directly.
+// hands, the bet and the credits. The table's model (model/table_model.h)
+// tells the windows what it decides; tests and benchmarks drive it directly.
 class TablePlay {
 public:
     TablePlay(GameState& state, Random& random, const cHandEvaluator& evaluator, const cCashier& cashier);
 
-    // Max Bet: with at least 250 credits, takes the bet, sets every hand's bet
+    // Max Bet: with at least kPlayCost credits, takes the bet, sets every hand's bet
     // to 5 and deals; returns false (changing nothing) when the balance is short.
     bool maxBet();
     // The deal: clears the hands and deals five distinct cards into the large
@@ -58,7 +60,9 @@ public:
     // chosen by the win and the sound level. Ends the play.
     DrawOutcome draw(int16_t soundLevel);
     // The test deal: the large hand becomes the four deuces and the first joker.
+    // The small hands keep what was dealt; testDeal() tells so until the next deal.
     void setTestHand();
+    bool testDeal() const { return m_testDeal; }
 
     void resetHands();
     void dealCards();
@@ -91,6 +95,7 @@ private:
     int16_t m_totalBet = 0;
     bool m_dealt = false;
     bool m_canHold = false;
+    bool m_testDeal = false;
     std::array<int16_t, 51> m_bets{}; // index 50 is never used
     HandArray m_largeHand{};          // slot 10 is never written
     std::array<cHand, kSmallHands> m_smallHands{};

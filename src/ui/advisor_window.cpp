@@ -1,7 +1,6 @@
 #include "ui/advisor_window.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
@@ -9,9 +8,9 @@
 
 #include "analysis/background_tables.h"
 #include "cards/games.h"
+#include "model/table_model.h"
 #include "settings/advisor_values.h"
-#include "table/table_play.h"
-#include "ui/main_window.h"
+#include "ui/background_ready.h"
 
 // What the advisor follows and works out; what it shows is in
 // advisor_window_view.cpp.
@@ -28,8 +27,9 @@ bool isReady(const std::shared_future<T>& future)
 
 } // namespace
 
-AdvisorWindow::AdvisorWindow(MainWindow& table, ISettingsStore& settings)
-    : QWidget(&table, Qt::Tool), m_table(table), m_settings(settings)
+AdvisorWindow::AdvisorWindow(const TableModel& model, ISettingsStore& settings, QWidget* table)
+    : QWidget(table, Qt::Tool), m_model(model), m_table(*table), m_settings(settings),
+      m_ready(new BackgroundReady(this))
 {
     setObjectName(QStringLiteral("advisor"));
     setWindowTitle(QStringLiteral("Advisor"));
@@ -39,12 +39,11 @@ AdvisorWindow::AdvisorWindow(MainWindow& table, ISettingsStore& settings)
     setAttribute(Qt::WA_QuitOnClose, false);
     buildLayout();
 
-    m_poll.setInterval(15);
-    connect(&m_poll, &QTimer::timeout, this, &AdvisorWindow::poll);
-    connect(&table, &MainWindow::dealtHand, this, &AdvisorWindow::onDealt);
-    connect(&table, &MainWindow::drawFinished, this, &AdvisorWindow::onDrawFinished);
-    connect(&table, &MainWindow::gameSelected, this, &AdvisorWindow::followGame);
-    table.installEventFilter(this);
+    connect(m_ready, &BackgroundReady::ready, this, &AdvisorWindow::onBackgroundReady);
+    connect(&model, &TableModel::dealt, this, &AdvisorWindow::onDealt);
+    connect(&model, &TableModel::drawFinished, this, &AdvisorWindow::onDrawFinished);
+    connect(&model, &TableModel::gameChanged, this, &AdvisorWindow::followGame);
+    table->installEventFilter(this);
 
     const std::string stored = readAdvisorStatistics(settings);
     if (!stored.empty()) {
@@ -84,7 +83,7 @@ void AdvisorWindow::setOpen(bool open)
     } else {
         // Closed, it computes nothing: what waited is dropped.
         hide();
-        m_poll.stop();
+        m_working = false;
         m_return = {};
         m_deal.reset();
         m_waiting.clear();
@@ -135,22 +134,14 @@ void AdvisorWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// The table's own keys reach it from here too: the table's key handler
+// watches this window (ui/table_keys.h).
 void AdvisorWindow::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape: setOpen(false); return;
-    // The table's own keys work from here too.
-    case Qt::Key_F2:
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-    case Qt::Key_4:
-    case Qt::Key_5:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space: QCoreApplication::sendEvent(&m_table, event); return;
-    default: QWidget::keyPressEvent(event);
-    }
+    if (event->key() == Qt::Key_Escape)
+        setOpen(false);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 bool AdvisorWindow::eventFilter(QObject* watched, QEvent* event)
@@ -170,13 +161,13 @@ void AdvisorWindow::followGame()
 {
     if (!m_open)
         return;
-    m_gameId = m_table.gameState().currentGame;
+    m_gameId = m_model.gameState().currentGame;
     if (findGame(m_gameId)) {
         // Both start in the background on a game's first use.
         m_return = analysis::perfectPlayReturn(m_gameId);
         analysis::tablesInBackground(m_gameId);
         if (!isReady(m_return))
-            startPolling();
+            waitFor(m_return);
     } else {
         m_return = {};
     }
@@ -187,34 +178,29 @@ void AdvisorWindow::takeCurrentDeal()
 {
     m_deal.reset();
     m_verdict.reset();
-    const TablePlay& play = m_table.play();
-    if (play.dealt() && play.canHold() && !m_table.revealing())
-        onDealt();
+    if (m_model.phase() == TablePhase::Dealt)
+        onDealt(m_model.testDeal());
 }
 
-void AdvisorWindow::onDealt()
+void AdvisorWindow::onDealt(bool testDeal)
 {
     if (!m_open)
         return;
     if (m_deal && m_deal->drawn && !m_deal->ranking && m_deal->problem.isEmpty())
         m_waiting.push_back(*m_deal); // still judged, for the statistics, once its tables are there
-    const TablePlay& play = m_table.play();
     Deal deal;
-    deal.gameId = m_table.gameState().currentGame;
-    std::copy_n(play.largeHand().begin(), 5, deal.cards.begin());
-    // Every hand of a play starts from the same five cards; only the test
-    // deal gives the large hand cards the small hands do not have.
-    const cHand& small = play.smallHand(0);
-    for (int p = 0; p < 5; ++p)
-        if (small.getCard(p) != deal.cards[p])
-            deal.problem = QStringLiteral("This is the test deal: its small hands hold other cards, so there is "
-                                          "no advice for it.");
+    deal.gameId = m_model.gameState().currentGame;
+    std::copy_n(m_model.play().largeHand().begin(), 5, deal.cards.begin());
+    // The test deal gives the large hand cards the small hands do not have.
+    if (testDeal)
+        deal.problem = QStringLiteral("This is the test deal: its small hands hold other cards, so there is "
+                                      "no advice for it.");
     m_deal = deal;
     m_verdict.reset();
     if (deal.gameId != m_gameId)
         followGame();
     if (!rank(*m_deal))
-        startPolling();
+        waitFor(analysis::tablesInBackground(m_deal->gameId));
     showDeal();
     showVerdict();
 }
@@ -240,16 +226,14 @@ bool AdvisorWindow::rank(Deal& deal)
     return true;
 }
 
-void AdvisorWindow::onDrawFinished()
+void AdvisorWindow::onDrawFinished(const DrawOutcome& outcome)
 {
     if (!m_open || !m_deal || m_deal->drawn)
         return;
-    const TablePlay& play = m_table.play();
-    const DrawOutcome& outcome = m_table.lastOutcome();
     Deal& deal = *m_deal;
     deal.drawn = true;
     for (int p = 0; p < 5; ++p)
-        if (play.isHeld(p))
+        if (outcome.held[p])
             deal.heldMask |= uint8_t(1u << p);
     deal.won = outcome.win;
     for (int h = 0; h < kSmallHands; ++h)
@@ -273,13 +257,14 @@ void AdvisorWindow::finish(Deal& deal, bool shown)
     showStatistics();
 }
 
-void AdvisorWindow::startPolling()
+template <typename T>
+void AdvisorWindow::waitFor(const std::shared_future<T>& future)
 {
-    if (!m_poll.isActive())
-        m_poll.start();
+    m_working = true;
+    m_ready->watch(future);
 }
 
-void AdvisorWindow::poll()
+void AdvisorWindow::onBackgroundReady()
 {
     bool waiting = false;
     if (m_return.valid()) {
@@ -308,8 +293,7 @@ void AdvisorWindow::poll()
             finish(*it, false);
         it = m_waiting.erase(it);
     }
-    if (!waiting)
-        m_poll.stop();
+    m_working = waiting;
 }
 void AdvisorWindow::saveStatistics()
 {

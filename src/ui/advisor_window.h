@@ -3,7 +3,6 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -17,9 +16,11 @@
 #include "analysis/play_statistics.h"
 #include "eval/category.h"
 
+class BackgroundReady;
 class ISettingsStore;
-class MainWindow;
 class QLabel;
+struct DrawOutcome;
+class TableModel;
 class QPushButton;
 class QTreeWidget;
 
@@ -28,17 +29,19 @@ class QTreeWidget;
 // room as far as it fits.
 QPoint placeBeside(const QRect& table, const QSize& advisor, const QRect& room);
 
-// A small tool window beside the table for players who study the game: the
+// A small tool window beside the table window for players who study the game: the
 // 32 holds of the current deal ranked by expected value, the selected game's
 // return under perfect play, a verdict on the player's hold after each draw
-// and statistics of the plays it watched. It only watches the table: it never
-// changes a hold or anything else there. While it is closed it computes
+// and statistics of the plays it watched. It only follows the table's model:
+// it never changes a hold or anything else there. While it is closed it computes
 // nothing. Whether it is open is stored, and so are the statistics (see
 // settings/advisor_values.h).
 class AdvisorWindow : public QWidget {
     Q_OBJECT
 public:
-    AdvisorWindow(MainWindow& table, ISettingsStore& settings);
+    // Follows model; table is the window it stands beside, shows and hides
+    // with, and is owned by.
+    AdvisorWindow(const TableModel& model, ISettingsStore& settings, QWidget* table);
 
     // At start-up: opens if it was open when the program was last left.
     void restore();
@@ -54,7 +57,7 @@ public:
     // The verdict on the last draw, once it is known.
     const std::optional<analysis::HoldVerdict>& verdict() const { return m_verdict; }
     // True while something waits for a game's tables or return.
-    bool working() const { return m_poll.isActive(); }
+    bool working() const { return m_working; }
     const analysis::PlayStatistics& statistics() const { return m_statistics; }
     void resetStatistics();
 
@@ -80,15 +83,17 @@ private:
     void placeBesideTable();
     void showNow();
 
-    void onDealt();
-    void onDrawFinished();
+    void onDealt(bool testDeal);
+    void onDrawFinished(const DrawOutcome& outcome);
     void followGame();
     void takeCurrentDeal();
     bool returnReady() const;
     bool rank(Deal& deal);
     void finish(Deal& deal, bool shown);
-    void poll();
-    void startPolling();
+    // A game's tables or return are there: what waited for them goes on.
+    void onBackgroundReady();
+    template <typename T>
+    void waitFor(const std::shared_future<T>& future);
 
     void showGame();
     void showDeal();
@@ -96,7 +101,8 @@ private:
     void showStatistics();
     void saveStatistics();
 
-    MainWindow& m_table;
+    const TableModel& m_model;
+    QWidget& m_table;
     ISettingsStore& m_settings;
     bool m_open = false;
     bool m_placed = false;
@@ -108,7 +114,8 @@ private:
     std::optional<analysis::HoldVerdict> m_verdict;
     analysis::PlayStatistics m_statistics;
     QString m_note; // a word about the stored statistics, if any
-    QTimer m_poll;
+    BackgroundReady* m_ready = nullptr;
+    bool m_working = false; // something waits for a game's tables or return
 
     QLabel* m_gameLabel = nullptr;
     QLabel* m_returnLabel = nullptr;

@@ -11,7 +11,7 @@
 #include "cards/games.h"
 #include "ui/advisor_text.h"
 #include "ui/advisor_window.h"
-#include "ui/main_window.h"
+#include "model/table_model.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ void AdvisorWindow::buildLayout()
     m_holds->headerItem()->setTextAlignment(kPerPlayColumn, Qt::AlignRight | Qt::AlignVCenter);
     m_holds->headerItem()->setToolTip(kPerCreditColumn, QStringLiteral("Expected pay per credit bet"));
     m_holds->headerItem()->setToolTip(kPerPlayColumn,
-                                      QStringLiteral("Expected credits won over the fifty hands (250 bet)"));
+                                      QStringLiteral("Expected credits won over the fifty hands (%1 bet)").arg(kPlayCost));
     layout->addWidget(m_holds, 1);
 
     m_verdictLabel = newLabel(this, "lblVerdict");
@@ -173,7 +173,7 @@ void AdvisorWindow::showGame()
 
 void AdvisorWindow::showDeal()
 {
-    const GameState& state = m_table.gameState();
+    const GameState& state = m_model.gameState();
     m_holds->clear();
     for (int p = 0; p < 5; ++p) {
         const int column = kFirstCardColumn + p;
@@ -244,7 +244,7 @@ void AdvisorWindow::showVerdict()
         QStringList held;
         for (int p = 0; p < 5; ++p)
             if (m_verdict->chosen.mask & (1u << p))
-                held << advisor_text::cardName(m_table.gameState(), m_deal->cards[p]);
+                held << advisor_text::cardName(m_model.gameState(), m_deal->cards[p]);
         m_detailLabel->setText(QStringLiteral("Your hold: %1, ranked %2 of 32.")
                                    .arg(held.isEmpty() ? QStringLiteral("nothing (five new cards)")
                                                        : held.join(QLatin1Char(' ')))

@@ -6,83 +6,57 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "cards/random.h"
-#include "cashier/cashier.h"
-#include "entropy/strong_random.h"
-#include "eval/hand_evaluator.h"
+#include <stdexcept>
+
 #include "images/card_manager.h"
 #include "images/picture_loader.h"
-#include "settings/ini_settings_store.h"
+#include "settings/settings_store.h"
 #include "settings/stored_values.h"
-#include "ui/about_box.h"
 #include "ui/advisor_window.h"
-#include "ui/data_paths.h"
 #include "ui/input_guard.h"
 #include "ui/picture_box.h"
-#include "ui/reset_balance_dialog.h"
-#include "ui/reveal_driver.h"
 #include "ui/small_hand_frame.h"
 #include "ui/table_keys.h"
 #include "ui/table_look.h"
 #include "ui/table_sound.h"
 
-MainWindow::MainWindow(TableServices services, QWidget* parent)
-    : QWidget(parent), m_services(std::move(services)),
-      m_dataDir(m_services.dataDir.isEmpty() ? dataDirectory() : m_services.dataDir), m_pictures(m_dataDir)
+namespace {
+// A window half-given its services would fail at its first play; it fails
+// here instead, saying what is missing.
+const TableServices& complete(const TableServices& services)
 {
-    if (m_services.settings) {
-        m_settings = m_services.settings;
-    } else {
-        m_ownSettings = std::make_unique<IniSettingsStore>(defaultSettingsPath());
-        m_settings = m_ownSettings.get();
-    }
-    if (m_services.random) {
-        m_random = m_services.random;
-    } else {
-        m_ownRandom = std::make_unique<Random>(strongRandom());
-        m_random = m_ownRandom.get();
-    }
-    if (!m_services.prompt)
-        m_services.prompt = showTableMessage;
-    if (!m_services.askStartAfresh)
-        m_services.askStartAfresh = askStartAfreshBox;
-    if (!m_services.resetBalanceDialog)
-        m_services.resetBalanceDialog = [this](ISettingsStore& settings, QWidget* parent) {
-            frmResetBalance dialog(settings, parent);
-            dialog.prompt = [this](const QString& text) { prompt(text); };
-            dialog.exec();
-            return dialog.m_reallyReset;
-        };
-    if (!m_services.aboutBox)
-        m_services.aboutBox = [this](QWidget* parent) {
-            frmAbout about(m_dataDir, parent);
-            about.exec();
-        };
+    if (!services.settings || !services.sound || !services.model || !services.cards || !services.prompt ||
+        !services.askStartAfresh || !services.resetBalanceDialog || !services.aboutBox)
+        throw std::invalid_argument("MainWindow: the composition root left a service empty");
+    return services;
+}
+} // namespace
 
+MainWindow::MainWindow(const TableServices& services, QWidget* parent)
+    : QWidget(parent), m_services(complete(services)), m_settings(*m_services.settings),
+      m_sound(*m_services.sound), m_model(*m_services.model), m_cards(*m_services.cards),
+      m_loader(m_services.dataDir), m_pictures(m_loader)
+{
     m_ui = buildTableLayout(this);
-    m_reveal = new RevealDriver(this);
     m_inputGuard = new InputGuard(this);
-    m_evaluator = std::make_unique<cHandEvaluator>(m_state);
-    m_cashier = std::make_unique<cCashier>(m_state);
-    m_play = std::make_unique<TablePlay>(m_state, *m_random, *m_evaluator, *m_cashier);
-    m_cardManager = std::make_unique<cCardManager>(m_dataDir);
     connectControls();
-    // 1 to 5, Enter, Space and F2 (table_keys.h); the window owns it.
-    new TableKeys(this, m_ui,
-                  {[this](int p) { toggleHold(p); },
-                   [this] {
-                       if (m_advisor)
-                           m_advisor->toggle();
-                   },
-                   [this] { return revealing(); }});
+    connectModel();
+    // 1 to 5, Enter, Space and F2 (table_keys.h), in this window and in the
+    // advisor's; they ask the model what the next step is.
+    m_keys = new TableKeys(this, m_ui,
+                           {[this](int p) { toggleHold(p); },
+                            [this] {
+                                if (m_advisor)
+                                    m_advisor->toggle();
+                            },
+                            [this] { return m_model.phase(); }});
 }
 
 MainWindow::~MainWindow()
 {
     delete m_advisor; // it watches the table, so it goes first
-    m_reveal->stop();
-    if (m_soundManager)
-        m_soundManager->shutDown();
+    m_model.stopReveal();
+    m_sound.shutDown();
 }
 
 void MainWindow::connectControls()
@@ -122,6 +96,42 @@ void MainWindow::connectControls()
     m_ui.cboPlaySounds->installEventFilter(this);
 }
 
+void MainWindow::connectModel()
+{
+    connect(&m_model, &TableModel::phaseChanged, this, [this](TablePhase phase) {
+        applyPhase(phase);
+        // Only a finished draw brings the table back to waiting for a bet.
+        if (phase == TablePhase::WaitingForBet)
+            tellCreditsNotAdded(m_model.lastOutcome());
+    });
+    connect(&m_model, &TableModel::balanceChanged, this, &MainWindow::showCredits);
+    connect(&m_model, &TableModel::dealt, this, &MainWindow::showDeal);
+    connect(&m_model, &TableModel::holdChanged, this, &MainWindow::showHold);
+    connect(&m_model, &TableModel::drawDecided, this, &MainWindow::showDraw);
+    connect(&m_model, &TableModel::handRevealed, this, &MainWindow::revealSmallHand);
+    connect(&m_model, &TableModel::drawFinished, this, &MainWindow::finishDraw);
+    connect(&m_model, &TableModel::gameChanged, this, &MainWindow::showGame);
+}
+
+void MainWindow::applyPhase(TablePhase phase)
+{
+    // A draw being revealed keeps the look of the dealt table; the input
+    // guard, not the controls, keeps the player's hands off it.
+    const bool waiting = phase == TablePhase::WaitingForBet;
+    m_ui.cmdDeal->setEnabled(!waiting);
+    m_ui.cmdMaxBet->setEnabled(waiting);
+    m_ui.cmdBetOne->setEnabled(waiting);
+    m_ui.cmdCashOut->setEnabled(waiting);
+    for (PictureBox* game : m_ui.gameButtons)
+        game->setEnabled(waiting);
+    for (PictureBox* hold : m_ui.cmdHold)
+        hold->setEnabled(!waiting);
+    if (phase == TablePhase::Revealing)
+        m_inputGuard->engage();
+    else
+        m_inputGuard->release();
+}
+
 void MainWindow::prompt(const QString& text)
 {
     m_services.prompt(this, text);
@@ -141,7 +151,7 @@ void MainWindow::tellMissingPicture(const std::exception& failure)
 // written. True to play on afresh.
 bool MainWindow::agreeToUnreadableSettings()
 {
-    const std::string reason = m_settings->unreadableReason();
+    const std::string reason = m_settings.unreadableReason();
     if (reason.empty())
         return true;
     const QString text =
@@ -154,7 +164,7 @@ bool MainWindow::agreeToUnreadableSettings()
         m_playerQuit = true;
         return false;
     }
-    m_settings->allowReplacingUnreadable();
+    m_settings.allowReplacingUnreadable();
     return true;
 }
 
@@ -177,16 +187,9 @@ bool MainWindow::load()
                 frame->card(n)->setBackground(Qt::white);
         }
 
-        if (m_services.sound) {
-            m_soundManager = m_services.sound;
-        } else {
-            m_ownSound = makeTableSound(*m_random, *m_settings, m_dataDir);
-            m_soundManager = m_ownSound.get();
-        }
+        m_model.prepare();
 
-        m_evaluator->HE_Initialize();
-
-        m_buttonImages = loadButtonImages(m_dataDir);
+        m_buttonImages = loadButtonImages(m_loader);
         for (int i = 0; i < kGameButtons; ++i)
             m_ui.gameButtons[i]->setPicture(m_buttonImages.gameUp[i]);
         for (PictureBox* hold : m_ui.cmdHold)
@@ -194,11 +197,10 @@ bool MainWindow::load()
 
         // The deck was built with the game state; the play starts with every
         // position to be replaced.
-        m_smallCardBack = loadPicture(m_dataDir, QStringLiteral("Cards/small cards/small-card-backs.gif"));
-        m_play->resetHands();
+        m_pictures.loadSmallCardBack();
         showSmallCardBacks();
 
-        m_cardManager->init(m_state.deck);
+        m_cards.init(m_model.gameState().deck);
         // Pay tables and result banners are decoded now too, so no play or
         // game change has to read them.
         m_pictures.loadPayTables();
@@ -208,29 +210,28 @@ bool MainWindow::load()
         return false;
     }
 
-    m_state.selectGame(JACKS_OR_BETTER);
-    m_payTableFolder = std::string(findGame(JACKS_OR_BETTER)->payTableFolder);
+    m_model.selectGame(JACKS_OR_BETTER);
 
     // A stored balance that is no number must not cost the player the rest
     // of the start-up: it gives 1000 credits, and the player is told.
-    const StoredValue<int32_t> balance = readBalance(*m_settings);
-    m_play->setCredits(balance.value);
+    const StoredValue<int32_t> balance = readBalance(m_settings);
+    m_model.setCredits(balance.value);
 
     showPayTable();
-    enableHoldButtons(false);
-    hideHoldTags();
+    applyPhase(m_model.phase());
+    for (PictureBox* tag : m_ui.picHold)
+        tag->hide();
     m_ui.hand1Results->hide();
-    m_ui.cmdDeal->setEnabled(false);
 
     m_ui.cboPlaySounds->addItems({QStringLiteral("0 - Mute"), QStringLiteral("1 - Little"),
                                   QStringLiteral("2 - A Bit"), QStringLiteral("3 - Some"),
                                   QStringLiteral("4 - More"), QStringLiteral("5 - Always!")});
     // Likewise a stored level that is no level: level 1, the balance kept.
-    const StoredValue<int16_t> level = readSoundLevel(*m_settings);
+    const StoredValue<int16_t> level = readSoundLevel(m_settings);
     m_ui.cboPlaySounds->setCurrentIndex(level.value);
     m_soundLevel = soundListIndex();
-    m_soundManager->setPlayStatus(m_soundLevel > 0);
-    m_soundManager->pumpTheJam("startup");
+    m_sound.setPlayStatus(m_soundLevel > 0);
+    m_sound.pumpTheJam("startup");
 
     cmdSpeed_Click();
     cmdSpeed_Click();
@@ -243,14 +244,10 @@ bool MainWindow::load()
         prompt(QStringLiteral("The stored sound level \"%1\" is not one of the levels, so it is set to "
                               "\"%2\".")
                    .arg(QString::fromStdString(level.storedText), m_ui.cboPlaySounds->currentText()));
-    m_advisor = new AdvisorWindow(*this, *m_settings);
+    m_advisor = new AdvisorWindow(m_model, m_settings, this);
+    m_keys->watch(m_advisor);
     m_advisor->restore();
     return true;
-}
-
-bool MainWindow::revealing() const
-{
-    return m_reveal->running();
 }
 
 void MainWindow::paintEvent(QPaintEvent*)
@@ -264,10 +261,9 @@ void MainWindow::paintEvent(QPaintEvent*)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Shut-down stores nothing; it only stops the sound worker.
-    m_reveal->stop();
+    m_model.stopReveal();
     m_inputGuard->release();
-    if (m_soundManager)
-        m_soundManager->shutDown();
+    m_sound.shutDown();
     event->accept();
 }
 

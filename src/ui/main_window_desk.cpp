@@ -15,43 +15,50 @@
 
 void MainWindow::selectGame(int button)
 {
-    const GameInfo* game = findGame(gameButtons()[button].gameId);
-    // Sets the id and the deck range and turns the deuces wild or natural.
-    m_state.selectGame(game->id);
-    m_payTableFolder = std::string(game->payTableFolder);
+    m_model.selectGame(gameButtons()[button].gameId);
+}
+
+// The model has changed the game: its pay table, and its deuces' pictures.
+void MainWindow::showGame()
+{
     showPayTable();
     try {
-        m_cardManager->reloadDeuces(m_state.deck);
+        m_cards.reloadDeuces(m_model.gameState().deck);
     } catch (const MissingPicture& missing) {
         tellMissingPicture(missing);
     }
-    emit gameSelected();
+}
+
+std::string_view MainWindow::payTableFolder() const
+{
+    const GameInfo* game = findGame(m_model.gameState().currentGame);
+    return game ? game->payTableFolder : std::string_view();
 }
 
 void MainWindow::showPayTable()
 {
     showCredits();
-    m_ui.picPayTable->setPicture(m_pictures.payTable(m_payTableFolder));
+    m_ui.picPayTable->setPicture(m_pictures.payTable(payTableFolder()));
 }
 
 void MainWindow::showCredits()
 {
-    m_ui.lblCredits->setText(QString::number(m_play->credits()));
+    m_ui.lblCredits->setText(QString::number(m_model.credits()));
 }
 
 void MainWindow::cmdCashOut_Click()
 {
-    m_soundManager->pumpTheJam("quitting"); // plays to its end
+    m_sound.pumpTheJam("quitting"); // plays to its end
     // A balance that cannot be stored must not be lost: the table stays open.
     const auto refuse = [this](const char* what) {
         prompt(QStringLiteral("Your %1 could not be saved, so the table stays open.\n\n%2")
-                   .arg(QLatin1String(what), QString::fromStdString(m_settings->lastError())));
+                   .arg(QLatin1String(what), QString::fromStdString(m_settings.lastError())));
     };
-    if (!writeBalance(*m_settings, m_play->credits())) {
+    if (!writeBalance(m_settings, m_model.credits())) {
         refuse("balance");
         return;
     }
-    if (!writeSoundLevel(*m_settings, m_soundLevel)) {
+    if (!writeSoundLevel(m_settings, m_soundLevel)) {
         refuse("sound level");
         return;
     }
@@ -61,15 +68,14 @@ void MainWindow::cmdCashOut_Click()
 void MainWindow::cmdReset_Click()
 {
     try {
-        if (m_services.resetBalanceDialog(*m_settings, this)) {
-            const StoredValue<int32_t> balance = readBalanceAfterReset(*m_settings);
-            m_play->setCredits(balance.value);
-            m_soundManager->pumpTheJam("reset creds");
+        if (m_services.resetBalanceDialog(m_settings, this)) {
+            const StoredValue<int32_t> balance = readBalanceAfterReset(m_settings);
+            m_model.setCredits(balance.value);
+            m_sound.pumpTheJam("reset creds");
         }
         showCredits();
     } catch (const std::exception&) {
-        m_play->setCredits(kFallbackBalance);
-        showCredits();
+        m_model.setCredits(kFallbackBalance);
     }
 }
 
@@ -84,11 +90,11 @@ int16_t MainWindow::soundListIndex() const
 void MainWindow::cboPlaySounds_Validate()
 {
     m_soundLevel = soundListIndex();
-    m_soundManager->setPlayStatus(m_soundLevel > 0);
+    m_sound.setPlayStatus(m_soundLevel > 0);
 }
 
 void MainWindow::cmdAbout_Click()
 {
-    m_soundManager->pumpTheJam("about");
+    m_sound.pumpTheJam("about");
     m_services.aboutBox(this);
 }

@@ -65,7 +65,7 @@ TableWidgets buildTableLayout(QWidget* window)
 
     // The small hands, seven rows of seven filling upwards from frame 0 at
     // the bottom left; each overlaps its right and upper neighbours by 1 px.
-    for (int k = 0; k < kTableSmallHands; ++k) {
+    for (int k = 0; k < kSmallHands; ++k) {
         auto* frame = new SmallHandFrame(window, k);
         frame->setGeometry(8 + 96 * (k % 7), 344 - 56 * (k / 7), 97, 57);
         w.frmSmallHand[k] = frame;

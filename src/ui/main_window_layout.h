@@ -1,14 +1,14 @@
 #pragma once
 #include <array>
 
+#include "table/table_constants.h"
+
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QWidget;
 class PictureBox;
 class SmallHandFrame;
-
-constexpr int kTableSmallHands = 49;
 
 // Every control of the table, by its name; arrays by index.
 struct TableWidgets {
@@ -18,7 +18,7 @@ struct TableWidgets {
     PictureBox* hand1Results = nullptr;
     PictureBox* picPayTable = nullptr;
     std::array<PictureBox*, 8> gameButtons{}; // in the order of gameButtons()
-    std::array<SmallHandFrame*, kTableSmallHands> frmSmallHand{};
+    std::array<SmallHandFrame*, kSmallHands> frmSmallHand{};
     QLabel* lblBet = nullptr;
     QLabel* lblLastWin = nullptr;
     QLabel* lblCredits = nullptr;

@@ -9,20 +9,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-
-const QString kProgramTitle = QStringLiteral("Brisko Vantoro Poker 2.1");
-
-void showMessage(QWidget* parent, const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, kProgramTitle, text, QMessageBox::Ok, parent);
-    box.exec();
-}
-
-} // namespace
+#include "ui/message_box.h"
 
 frmResetBalance::frmResetBalance(ISettingsStore& store, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -63,7 +52,7 @@ frmResetBalance::frmResetBalance(ISettingsStore& store, QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmResetBalance::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmResetBalance::cmdCancel_Click);
 
-    prompt = [this](const QString& text) { showMessage(this, text); };
+    prompt = [this](const QString& text) { showTableMessage(this, text); };
 }
 
 void frmResetBalance::showEvent(QShowEvent* event)

@@ -23,6 +23,13 @@ TableKeys::TableKeys(QWidget* table, const TableWidgets& ui, Actions actions)
     m_ui.cmdAbout->setToolTip(QStringLiteral("About the game and its keys. F2 opens the advisor."));
 }
 
+void TableKeys::watch(QWidget* window)
+{
+    window->installEventFilter(this);
+    for (QWidget* control : window->findChildren<QWidget*>())
+        control->installEventFilter(this);
+}
+
 bool TableKeys::inSoundField() const
 {
     const QWidget* focus = QApplication::focusWidget();
@@ -31,11 +38,12 @@ bool TableKeys::inSoundField() const
 
 void TableKeys::play()
 {
-    // The buttons' own states say which step comes next.
-    if (m_ui.cmdDeal->isEnabled())
-        m_ui.cmdDeal->click();
-    else if (m_ui.cmdMaxBet->isEnabled())
-        m_ui.cmdMaxBet->click();
+    // The same click a player's mouse gives the button of the next step.
+    switch (m_actions.phase()) {
+    case TablePhase::Dealt: m_ui.cmdDeal->click(); break;
+    case TablePhase::WaitingForBet: m_ui.cmdMaxBet->click(); break;
+    case TablePhase::Revealing: break;
+    }
 }
 
 bool TableKeys::eventFilter(QObject* watched, QEvent* event)
@@ -84,7 +92,7 @@ bool TableKeys::eventFilter(QObject* watched, QEvent* event)
     }
     if (inSoundField())
         return false;
-    if (key->isAutoRepeat() || (m_actions.busy && m_actions.busy()))
+    if (key->isAutoRepeat() || m_actions.phase() == TablePhase::Revealing)
         return true;
     if (position >= 0)
         m_actions.hold(position);

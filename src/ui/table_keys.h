@@ -3,9 +3,11 @@
 #include <QPointer>
 #include <functional>
 
+#include "model/table_model.h"
 #include "ui/main_window_layout.h"
 
-// The table's keys, as players of the game expect them:
+// The table's keys, as players of the game expect them, in the table and in
+// any window it watches besides (the advisor):
 //   1 to 5          hold or release that card (as a click on it does);
 //   Enter or Space  Max Bet while the table waits for a bet, Deal (the draw)
 //                   once the cards are dealt (as a click on that button does);
@@ -16,20 +18,24 @@
 // button that merely holds the focus after a click, or got it because the
 // button that had it was disabled, does not, or Space after a draw would
 // press whatever button the focus fell to. Keys held down do not
-// repeat a play. While a draw is revealed the window's input guard swallows
-// every key before it gets here; busy() stops them too.
+// repeat a play. Which step comes next is the model's phase, not the
+// buttons' look. While a draw is revealed the window's input guard swallows
+// every key before it gets here; the phase stops them too.
 class TableKeys : public QObject {
     Q_OBJECT
 public:
     struct Actions {
         std::function<void(int position)> hold;
         std::function<void()> toggleAdvisor;
-        std::function<bool()> busy;
+        std::function<TablePhase()> phase;
     };
 
     // Watches the window and every control in it, and gives the play buttons
     // and the hold buttons tooltips that name their keys.
     TableKeys(QWidget* table, const TableWidgets& ui, Actions actions);
+    // The same keys in another window and its controls; Escape and any other
+    // key stay that window's own.
+    void watch(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,21 +2,27 @@
 #include <QString>
 #include <functional>
 
-class Random;
+class cCardManager;
 class ISettingsStore;
 class ITableSound;
+class Random;
+class TableModel;
 class QWidget;
 
-// What the table takes from outside. Every member may stay empty: the window
-// then makes its own (the per-user settings file, a generator seeded by the
-// system, the SDL sound manager, real modal boxes, the data folder found
-// beside the program). Tests fill in what they want to control. Objects given
-// here are not owned and must outlive the window.
+// What the table takes from outside. The composition root
+// (app/table_composition.h) fills every member the caller left empty: the
+// per-user settings file, a generator seeded by the system, the SDL sound
+// manager, the play and its model over that generator, the card-picture
+// cache, real modal boxes and the data folder found beside the program.
+// Tests fill in what they want to control and let the root do the rest.
+// Objects given here are not owned and must outlive the window.
 struct TableServices {
     ISettingsStore* settings = nullptr;
-    Random* random = nullptr;
+    Random* random = nullptr; // what the root builds the play and the sounds on
     ITableSound* sound = nullptr;
-    // Shows a message to the player (title "Brisko Vantoro Poker 2.1", OK only).
+    TableModel* model = nullptr;
+    cCardManager* cards = nullptr;
+    // Shows a message to the player (the table's title, OK only).
     std::function<void(QWidget* parent, const QString& text)> prompt;
     // Asks whether to start afresh when the stored settings cannot be read
     // (two buttons); true starts with 1000 credits, false quits.
@@ -27,10 +33,3 @@ struct TableServices {
     std::function<void(QWidget* parent)> aboutBox;
     QString dataDir;
 };
-
-// A real message box: the table's title, an OK button, no icon.
-void showTableMessage(QWidget* parent, const QString& text);
-
-// A real question box: the table's title, "Start with 1000 credits" (the
-// default) and "Quit" (also Escape and the close button). True for Start.
-bool askStartAfreshBox(QWidget* parent, const QString& text);

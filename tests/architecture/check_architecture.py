@@ -34,8 +34,9 @@ ALLOWED = {
     "analysis": set(RULES),
     "images": set(RULES),
     "sound": set(RULES) | {"settings"},
-    "ui": set(RULES) | {"entropy", "settings", "analysis", "images", "sound"},
-    "app": set(RULES) | {"entropy", "settings", "analysis", "images", "sound", "ui"},
+    "model": set(RULES),
+    "ui": set(RULES) | {"settings", "analysis", "images", "sound", "model"},
+    "app": set(RULES) | {"entropy", "settings", "analysis", "images", "sound", "model", "ui"},
 }
 
 # Standard and system headers that mean files, threads, the environment or

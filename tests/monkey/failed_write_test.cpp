@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "app/table_composition.h"
 #include "cards/random.h"
 #include "monkey.h"
 #include "settings/ini_settings_store.h"
@@ -51,6 +52,7 @@ protected:
     void TearDown() override
     {
         window.reset();
+        root.reset();
     }
 
     void open()
@@ -62,7 +64,9 @@ protected:
         services.prompt = [this](QWidget*, const QString& text) { prompts << text; };
         services.aboutBox = [](QWidget*) {};
         services.dataDir = QStringLiteral(VANTORO_DATA_DIR);
-        window = std::make_unique<MainWindow>(std::move(services));
+        window.reset();
+        root = std::make_unique<TableComposition>(std::move(services));
+        window = std::make_unique<MainWindow>(root->services());
         ASSERT_TRUE(window->load());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -110,6 +114,7 @@ protected:
     Random random{99};
     MonkeySound sound;
     QStringList prompts;
+    std::unique_ptr<TableComposition> root;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -118,7 +123,7 @@ TEST_P(FailedWrite, TellsThePlayerAndKeepsTheTableAndItsBalance)
     const Case c = GetParam();
     store = std::make_unique<IniSettingsStore>(file);
     open();
-    ASSERT_EQ(window->play().credits(), 5000);
+    ASSERT_EQ(window->model().credits(), 5000);
     const std::string before = slurp(file);
     auto* credits = window->findChild<QLabel*>(QStringLiteral("lblCredits"));
 
@@ -160,7 +165,7 @@ TEST_P(FailedWrite, TellsThePlayerAndKeepsTheTableAndItsBalance)
     }
 
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->play().credits(), 5000);
+    EXPECT_EQ(window->model().credits(), 5000);
     EXPECT_EQ(credits->text(), QStringLiteral("5000"));
     EXPECT_TRUE(button("cmdCashOut")->isEnabled());
     EXPECT_EQ(slurp(file), before);

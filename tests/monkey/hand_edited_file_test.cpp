@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "app/table_composition.h"
 #include "cards/random.h"
 #include "monkey.h"
 #include "settings/ini_settings_store.h"
@@ -43,11 +44,12 @@ TEST(HandEditedFile, KeepsItsBalanceAndEveryForeignLineThroughAStartAndACashOut)
     services.sound = &sound;
     services.prompt = [&prompts](QWidget*, const QString& said) { prompts << said; };
     services.dataDir = QStringLiteral(VANTORO_DATA_DIR);
-    MainWindow window(std::move(services));
+    const TableComposition root(std::move(services));
+    MainWindow window(root.services());
     ASSERT_TRUE(window.load());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(window.play().credits(), 50000);
+    EXPECT_EQ(window.model().credits(), 50000);
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
 
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdCashOut")), Qt::LeftButton);

@@ -81,12 +81,12 @@ void Monkey::note(const std::string& action)
 {
     static const bool trace = std::getenv("VANTORO_MONKEY_TRACE") != nullptr;
     if (trace && m_window) {
-        const TablePlay& play = m_window->play();
+        const TablePlay& play = m_window->model().play();
         std::string held;
         for (int p = 0; p < 5; ++p)
             held += play.isHeld(p) ? 'H' : '-';
         std::fprintf(stderr, "#%d %s  [credits %d dealt %d revealing %d held %s]\n", m_done, action.c_str(),
-                     play.credits(), play.dealt(), m_window->revealing(), held.c_str());
+                     play.credits(), play.dealt(), m_window->model().revealing(), held.c_str());
     }
     m_log.push_back("#" + std::to_string(m_done) + " " + action);
     if (m_log.size() > 40)
@@ -115,7 +115,9 @@ bool Monkey::openWindow()
     services.aboutBox = [](QWidget*) {};
     services.dataDir = QStringLiteral(VANTORO_DATA_DIR);
     // The reset dialog stays the table's own: it is answered by answerDialog.
-    m_window = std::make_unique<MainWindow>(std::move(services));
+    m_window.reset();
+    m_root = std::make_unique<TableComposition>(std::move(services));
+    m_window = std::make_unique<MainWindow>(m_root->services());
     if (!m_window->load()) {
         fail("start-up failed: " + m_prompts.join(" | ").toStdString());
         return false;
@@ -125,8 +127,8 @@ bool Monkey::openWindow()
         fail("the window never showed");
         return false;
     }
-    QObject::connect(m_window.get(), &MainWindow::dealtHand, [this] { ++m_dealsThisAction; });
-    QObject::connect(m_window.get(), &MainWindow::drawFinished, [this] { ++m_drawsThisAction; });
+    QObject::connect(&m_window->model(), &TableModel::dealt, [this] { ++m_dealsThisAction; });
+    QObject::connect(&m_window->model(), &TableModel::drawFinished, [this] { ++m_drawsThisAction; });
     activate();
     // What start-up must make of the stored balance: none, 0 or no number
     // gives 1000, anything else is taken as it is.
@@ -144,6 +146,7 @@ void Monkey::closeWindow()
         m_window->close();
         m_window.reset();
     }
+    m_root.reset();
 }
 
 // An access key presses its button and clicks it 100 ms later, from a timer.
@@ -200,9 +203,9 @@ bool Monkey::run()
         settleButtons();
         if (!m_failure.empty())
             break;
-        if (m_window->revealing()) {
+        if (m_window->model().revealing()) {
             inputDuringReveal();
-            if (!waitFor([this] { return !m_window->revealing(); }, 60000))
+            if (!waitFor([this] { return !m_window->model().revealing(); }, 60000))
                 fail("the reveal never ended");
         }
         while (QWidget* popup = QApplication::activePopupWidget())
@@ -227,7 +230,7 @@ bool Monkey::run()
 TableSnapshot Monkey::snapshot() const
 {
     TableSnapshot s;
-    const TablePlay& play = m_window->play();
+    const TablePlay& play = m_window->model().play();
     s.credits = play.credits();
     s.dealt = play.dealt();
     s.hands[0] = play.largeHand();
@@ -235,7 +238,7 @@ TableSnapshot Monkey::snapshot() const
         play.smallHand(k).getHand(s.hands[k + 1]);
     for (int p = 0; p < 5; ++p)
         s.held[p] = play.isHeld(p);
-    s.game = m_window->gameState().currentGame;
+    s.game = m_window->model().gameState().currentGame;
     return s;
 }
 
@@ -424,7 +427,7 @@ void Monkey::inputDuringReveal()
 {
     const TableSnapshot before = snapshot();
     const int n = std::uniform_int_distribution<int>(0, 3)(m_rng);
-    for (int i = 0; i < n && m_window->revealing(); ++i) {
+    for (int i = 0; i < n && m_window->model().revealing(); ++i) {
         if (std::uniform_int_distribution<int>(0, 1)(m_rng))
             clickSomething();
         else
@@ -566,7 +569,7 @@ void Monkey::answerDialog()
 
 bool Monkey::isTestHand() const
 {
-    const HandArray& large = m_window->play().largeHand();
+    const HandArray& large = m_window->model().play().largeHand();
     return std::equal(kTestHand.begin(), kTestHand.end(), large.begin());
 }
 
@@ -601,7 +604,7 @@ void Monkey::checkAfter(const TableSnapshot& before, size_t eventsBefore, int pr
             return fail("Cash Out that could not store told the player nothing");
     }
 
-    const TablePlay& play = m_window->play();
+    const TablePlay& play = m_window->model().play();
     const TableSnapshot after = snapshot();
     const bool isDraw = before.dealt && !after.dealt;
     const bool isBet = !before.dealt && after.dealt;
@@ -642,14 +645,7 @@ void Monkey::checkAfter(const TableSnapshot& before, size_t eventsBefore, int pr
     for (int i = promptsBefore; i < int(m_prompts.size()); ++i) {
         const bool refused = m_prompts[i].startsWith(QLatin1String("You don't have enough credits"));
         m_refusals += refused;
-        // The test deal runs the Max Bet handler in the middle of a play too;
-        // its refusal enables Max Bet again although cards are dealt (a new
-        // Max Bet then deals again and takes nothing, the bet being placed).
-        if (refused && before.dealt && after.dealt)
-            m_maxBetOpenInPlay = true;
     }
-    if (!after.dealt || isBet)
-        m_maxBetOpenInPlay = false;
     if (isDraw) {
         ++m_draws;
         checkDraw(before, eventsBefore);
@@ -686,7 +682,7 @@ void Monkey::checkAfter(const TableSnapshot& before, size_t eventsBefore, int pr
     if (after.dealt)
         m_dealtGame = after.game;
     const GameInfo* dealtFrom = findGame(m_dealtGame ? m_dealtGame : after.game);
-    const int16_t last = dealtFrom ? dealtFrom->lastCardIndex : m_window->gameState().lastCardIndex;
+    const int16_t last = dealtFrom ? dealtFrom->lastCardIndex : m_window->model().gameState().lastCardIndex;
     // The test deal refused for want of credits puts the test hand in slots
     // 0..4 of the large hand and leaves the last play's discards beside it;
     // no play is open then, so only the five shown cards must differ.
@@ -807,10 +803,16 @@ void Monkey::checkDraw(const TableSnapshot& before, size_t eventsBefore)
         fail("one draw asked for " + std::to_string(sounds) + " sounds");
 }
 
-// The phase and the enabled controls agree.
+// The model's phase, the play and the enabled controls agree; the test deal
+// refused for want of credits in a play leaves no button open either.
 void Monkey::checkControls()
 {
-    const bool dealt = m_window->play().dealt();
+    const TableModel& model = m_window->model();
+    const bool dealt = model.play().dealt();
+    if (model.phase() != (dealt ? TablePhase::Dealt : TablePhase::WaitingForBet))
+        return fail("the model's phase disagrees with the play");
+    if (dealt && model.testDeal() != isTestHand())
+        return fail("the model's test-deal flag disagrees with the cards on show");
     auto enabled = [this](const char* name) {
         return m_window->findChild<QWidget*>(QLatin1String(name))->isEnabled();
     };
@@ -820,8 +822,6 @@ void Monkey::checkControls()
     };
     static const Rule rules[] = {{"cmdDeal", false}, {"cmdMaxBet", true}, {"cmdCashOut", true}};
     for (const Rule& r : rules) {
-        if (m_maxBetOpenInPlay && std::string_view(r.name) == "cmdMaxBet")
-            continue;
         if (enabled(r.name) != (dealt ? !r.whileWaiting : r.whileWaiting))
             return fail(std::string(r.name) + (enabled(r.name) ? " is enabled" : " is disabled") +
                         (dealt ? " while dealt" : " while waiting"));
@@ -834,9 +834,9 @@ void Monkey::checkControls()
             return fail(std::string(b.objectName) + " disagrees with the phase");
     if (m_window->findChild<QWidget*>(QStringLiteral("cmdBetOne"))->isVisible())
         return fail("Bet One shows");
-    const int32_t game = m_window->gameState().currentGame;
+    const int32_t game = m_window->model().gameState().currentGame;
     const GameInfo* info = findGame(game);
-    if (!info || m_window->gameState().lastCardIndex != info->lastCardIndex ||
+    if (!info || m_window->model().gameState().lastCardIndex != info->lastCardIndex ||
         m_window->payTableFolder() != info->payTableFolder)
         return fail("the selected game, its deck and its pay table disagree");
 }

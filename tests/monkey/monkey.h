@@ -18,6 +18,7 @@
 #include "cards/random.h"
 #include "cashier/cashier.h"
 #include "eval/hand_evaluator.h"
+#include "app/table_composition.h"
 #include "settings/settings_store.h"
 #include "ui/main_window.h"
 #include "ui/table_sound.h"
@@ -102,6 +103,7 @@ private:
     Random m_tableRandom;
     MonkeySound m_sound;
     QStringList m_prompts;
+    std::unique_ptr<TableComposition> m_root;
     std::unique_ptr<MainWindow> m_window;
 
     // The ledger: what the balance must be.
@@ -112,10 +114,9 @@ private:
     int m_dialogAttempts = 0;
     bool m_closeBoxAction = false;
     bool m_cashOutPressed = false;
-    int m_dealsThisAction = 0; // counted from the window's dealtHand and drawFinished
+    int m_dealsThisAction = 0; // counted from the model's dealt and drawFinished
     int m_drawsThisAction = 0;
     bool m_testHandInPlay = false;
-    bool m_maxBetOpenInPlay = false; // see checkAfter
     int32_t m_dealtGame = 0; // the game of the cards on show; 0 before the first deal
 
     // An evaluator and cashier of the monkey's own, to price each hand.

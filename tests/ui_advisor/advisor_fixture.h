@@ -35,14 +35,14 @@ protected:
     void dealAndWait()
     {
         clickButton("cmdMaxBet");
-        ASSERT_TRUE(window().play().dealt());
+        ASSERT_TRUE(model().play().dealt());
         ASSERT_TRUE(waitUntil([this] { return advisor().ranking().has_value(); }));
     }
 
     std::array<int16_t, 5> dealt()
     {
         std::array<int16_t, 5> cards{};
-        std::copy_n(window().play().largeHand().begin(), 5, cards.begin());
+        std::copy_n(model().play().largeHand().begin(), 5, cards.begin());
         return cards;
     }
 
@@ -50,7 +50,7 @@ protected:
     void hold(uint8_t mask)
     {
         for (int p = 0; p < 5; ++p)
-            if (window().play().isHeld(p) != bool(mask & (1u << p)))
+            if (model().play().isHeld(p) != bool(mask & (1u << p)))
                 click(picture(QStringLiteral("hand1_%1").arg(p)));
     }
 
@@ -58,7 +58,7 @@ protected:
     {
         uint8_t mask = 0;
         for (int p = 0; p < 5; ++p)
-            if (window().play().isHeld(p))
+            if (model().play().isHeld(p))
                 mask |= uint8_t(1u << p);
         return mask;
     }

@@ -61,7 +61,7 @@ TEST_F(AdvisorTest, RanksTheDealAsTheAnalysisDoesWithTheBestMarked)
     EXPECT_EQ(heldMask(), 0) << "the advisor holds nothing by itself";
 
     const std::array<int16_t, 5> cards = dealt();
-    const analysis::HoldRanking expected = analysis::rankHolds(window().gameState(), cards);
+    const analysis::HoldRanking expected = analysis::rankHolds(model().gameState(), cards);
     const analysis::HoldRanking& shown = *advisor().ranking();
     for (size_t i = 0; i < 32; ++i) {
         EXPECT_EQ(shown[i].mask, expected[i].mask) << i;
@@ -72,14 +72,14 @@ TEST_F(AdvisorTest, RanksTheDealAsTheAnalysisDoesWithTheBestMarked)
     QTreeWidget* list = holdList();
     ASSERT_EQ(list->topLevelItemCount(), 32);
     for (int p = 0; p < 5; ++p)
-        EXPECT_EQ(list->headerItem()->text(1 + p), advisor_text::cardName(window().gameState(), cards[p]));
+        EXPECT_EQ(list->headerItem()->text(1 + p), advisor_text::cardName(model().gameState(), cards[p]));
     for (int i = 0; i < 32; ++i) {
         const QTreeWidgetItem* row = list->topLevelItem(i);
         EXPECT_EQ(row->text(6), QString::number(expected[i].perCredit(), 'f', 4)) << i;
         EXPECT_EQ(row->text(7), QString::number(expected[i].perPlay(), 'f', 2)) << i;
         for (int p = 0; p < 5; ++p) {
             const bool held = expected[i].mask & (1u << p);
-            EXPECT_EQ(row->text(1 + p), held ? advisor_text::cardName(window().gameState(), cards[p]) : QString())
+            EXPECT_EQ(row->text(1 + p), held ? advisor_text::cardName(model().gameState(), cards[p]) : QString())
                 << i << "," << p;
         }
         // The best, and only the best, is marked.
@@ -146,7 +146,7 @@ TEST_F(AdvisorTest, StatisticsOfThePlaysItWatched)
         hold(ranking[place].mask);
         drawAndWait();
         ASSERT_TRUE(waitUntil([this] { return advisor().verdict().has_value(); }));
-        const DrawOutcome& outcome = window().lastOutcome();
+        const DrawOutcome& outcome = model().lastOutcome();
         won += outcome.win;
         for (const SmallHandResult& small : outcome.small)
             ++counts[size_t(small.category)];
@@ -253,7 +253,7 @@ TEST_F(AdvisorTest, NoAdviceForTheTestDealAndItIsNotCounted)
     fastest();
     openAdvisor();
     button("cmdTest")->click(); // out of the mouse's reach
-    ASSERT_EQ(window().play().largeHand()[4], 52);
+    ASSERT_EQ(model().play().largeHand()[4], 52);
     EXPECT_FALSE(advisor().ranking());
     EXPECT_TRUE(advisorText("lblAdvisorDeal").startsWith("This is the test deal"));
     EXPECT_EQ(holdList()->topLevelItemCount(), 0);
@@ -269,7 +269,7 @@ TEST_F(AdvisorTest, WorkingUntilTheGamesTablesAreBuiltWithoutHoldingUpTheTable)
     ASSERT_TRUE(open());
     fastest();
     click(picture("picDeucesAndJoker"));
-    ASSERT_EQ(window().gameState().currentGame, DEUCES_AND_JOKER);
+    ASSERT_EQ(model().gameState().currentGame, DEUCES_AND_JOKER);
     openAdvisor();
     clickButton("cmdMaxBet");
     EXPECT_TRUE(advisor().working());
@@ -279,12 +279,12 @@ TEST_F(AdvisorTest, WorkingUntilTheGamesTablesAreBuiltWithoutHoldingUpTheTable)
 
     // The table plays on meanwhile: hold, and draw at once.
     press(Qt::Key_1);
-    EXPECT_TRUE(window().play().isHeld(0));
+    EXPECT_TRUE(model().play().isHeld(0));
     const std::array<int16_t, 5> cards = dealt();
     drawAndWait();
 
     ASSERT_TRUE(waitUntil([this] { return advisor().verdict().has_value(); }));
-    const analysis::HoldRanking expected = analysis::rankHolds(window().gameState(), cards);
+    const analysis::HoldRanking expected = analysis::rankHolds(model().gameState(), cards);
     for (size_t i = 0; i < 32; ++i)
         EXPECT_EQ(advisor().ranking()->at(i).mask, expected[i].mask) << i;
     EXPECT_EQ(advisor().verdict()->chosen.mask, 1);

@@ -12,7 +12,7 @@ namespace {
 TEST(CardManagerTest, SlotsHoldTheirCardsPictures)
 {
     GameState state;
-    cCardManager manager(QStringLiteral(VANTORO_DATA_DIR));
+    cCardManager manager(PictureLoader(QStringLiteral(VANTORO_DATA_DIR)));
     manager.init(state.deck);
     const std::vector<std::pair<int16_t, const char*>> pictures{
         {0, "3s"}, {44, "1s"}, {48, "2s"}, {49, "2h"}, {52, "15j"}, {53, "16j"}};
@@ -29,7 +29,7 @@ TEST(CardManagerTest, SlotsHoldTheirCardsPictures)
 TEST(CardManagerTest, ReloadDeucesFollowsTheirValueAndTouchesNothingElse)
 {
     GameState state;
-    cCardManager manager(QStringLiteral(VANTORO_DATA_DIR));
+    cCardManager manager(PictureLoader(QStringLiteral(VANTORO_DATA_DIR)));
     manager.init(state.deck);
     std::vector<qint64> before;
     for (int16_t i = 0; i < cCardManager::kSlots; ++i)
@@ -54,7 +54,7 @@ TEST(CardManagerTest, MissingFileIsNamed)
 {
     QTemporaryDir empty;
     GameState state;
-    cCardManager manager(empty.path());
+    cCardManager manager(PictureLoader(empty.path()));
     try {
         manager.init(state.deck);
         FAIL() << "no pictures, yet init succeeded";
@@ -65,7 +65,7 @@ TEST(CardManagerTest, MissingFileIsNamed)
 
 TEST(ButtonImagesTest, LoadsUpAndPressedPictures)
 {
-    const ButtonImages images = loadButtonImages(QStringLiteral(VANTORO_DATA_DIR));
+    const ButtonImages images = loadButtonImages(PictureLoader(QStringLiteral(VANTORO_DATA_DIR)));
     for (int i = 0; i < kGameButtons; ++i) {
         const QString base = QStringLiteral("buttons/") + QLatin1String(gameButtons()[i].picture);
         EXPECT_TRUE(samePicture(images.gameUp[i], QPixmap::fromImage(pictureFile(base + ".gif")))) << i;

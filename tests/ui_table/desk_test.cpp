@@ -52,14 +52,14 @@ TEST_P(GameSelectionTest, SetsGamePayTableAndDeuces)
     // From the other kind of deuces, so every case turns them.
     click(picture(c.wild ? "picJacksOrBetter" : "picDeucesWild"));
     click(picture(QLatin1String(c.button)));
-    EXPECT_EQ(window().gameState().currentGame, c.game);
-    EXPECT_EQ(window().gameState().lastCardIndex, c.lastCardIndex);
+    EXPECT_EQ(model().gameState().currentGame, c.game);
+    EXPECT_EQ(model().gameState().lastCardIndex, c.lastCardIndex);
     EXPECT_EQ(window().payTableFolder(), c.folder);
     EXPECT_TRUE(payTableShows(c.folder));
     EXPECT_EQ(label("lblCredits")->text(), "777");
     const int16_t value = c.wild ? 16 : 2;
     for (int16_t slot = 48; slot <= 51; ++slot)
-        EXPECT_EQ(window().gameState().deck[slot].getValue(), value);
+        EXPECT_EQ(model().gameState().deck[slot].getValue(), value);
     EXPECT_TRUE(largeDeuce(49, c.wild ? "Cards/16h.gif" : "Cards/2h.gif"));
     EXPECT_TRUE(smallDeuce(49, c.wild ? "Cards/small cards/16h.gif" : "Cards/small cards/2h.gif"));
     EXPECT_TRUE(largeDeuce(51, c.wild ? "Cards/16c.gif" : "Cards/2c.gif"));
@@ -85,7 +85,7 @@ TEST_F(DeskTest, GameButtonShowsItsPressedPictureWhileDown)
     EXPECT_TRUE(samePicture(game->picture(), QPixmap::fromImage(pictureFile("buttons/BonusPoker-down.gif"))));
     QTest::mouseRelease(game, Qt::LeftButton);
     EXPECT_TRUE(samePicture(game->picture(), QPixmap::fromImage(pictureFile("buttons/BonusPoker.gif"))));
-    EXPECT_EQ(window().gameState().currentGame, BONUS_POKER);
+    EXPECT_EQ(model().gameState().currentGame, BONUS_POKER);
 }
 
 TEST_F(DeskTest, SelectionIsLockedBetweenDealAndDraw)
@@ -97,14 +97,14 @@ TEST_F(DeskTest, SelectionIsLockedBetweenDealAndDraw)
     QTest::mousePress(wild, Qt::LeftButton);
     EXPECT_EQ(wild->picture().cacheKey(), up);
     QTest::mouseRelease(wild, Qt::LeftButton);
-    EXPECT_EQ(window().gameState().currentGame, JACKS_OR_BETTER);
-    EXPECT_EQ(window().gameState().deck[49].getValue(), 2);
+    EXPECT_EQ(model().gameState().currentGame, JACKS_OR_BETTER);
+    EXPECT_EQ(model().gameState().deck[49].getValue(), 2);
     EXPECT_TRUE(payTableShows("PayTables/JacksOrBetterPays/"));
     // Open again once the draw is over.
     fastest();
     drawAndWait();
     click(wild);
-    EXPECT_EQ(window().gameState().currentGame, DEUCES_WILD);
+    EXPECT_EQ(model().gameState().currentGame, DEUCES_WILD);
 }
 
 TEST_F(DeskTest, CashOutStoresBalanceAndLevelAndCloses)
@@ -129,7 +129,7 @@ TEST_F(DeskTest, CashOutThatCannotStoreKeepsTheTableOpen)
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_TRUE(prompts[0].contains("could not be saved")) << prompts[0].toStdString();
     EXPECT_TRUE(window().isVisible());
-    EXPECT_EQ(window().play().credits(), 900);
+    EXPECT_EQ(model().play().credits(), 900);
     EXPECT_EQ(label("lblCredits")->text(), "900");
     EXPECT_EQ(sound.shutDowns, 0);
     // Once the store works again, Cash Out goes through.
@@ -161,7 +161,7 @@ TEST_P(ResetTest, ReadsTheBalanceBackWhenAccepted)
     label("lblCredits")->setText("scribbled");
     clickButton("cmdReset");
     EXPECT_EQ(resetDialogs, 1);
-    EXPECT_EQ(window().play().credits(), c.credits);
+    EXPECT_EQ(model().play().credits(), c.credits);
     EXPECT_EQ(label("lblCredits")->text(), QString::number(c.credits)); // rewritten even when cancelled
     EXPECT_EQ(sound.events.back() == "reset creds", c.sound);
 }
@@ -201,13 +201,13 @@ TEST_F(RealResetDialogTest, AcceptedAndCancelled)
     ASSERT_TRUE(open());
     answerDialog("4321", "cmdOK");
     window().findChild<QPushButton*>("cmdReset")->click();
-    EXPECT_EQ(window().play().credits(), 4321);
+    EXPECT_EQ(model().play().credits(), 4321);
     EXPECT_EQ(stored(kBalanceApp, kBalanceSection, kBalanceKey), "4321");
     EXPECT_EQ(sound.events.back(), "reset creds");
 
     answerDialog("99", "cmdCancel");
     window().findChild<QPushButton*>("cmdReset")->click();
-    EXPECT_EQ(window().play().credits(), 4321);
+    EXPECT_EQ(model().play().credits(), 4321);
     EXPECT_EQ(label("lblCredits")->text(), "4321");
 }
 

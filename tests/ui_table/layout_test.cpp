@@ -130,8 +130,8 @@ TEST_F(LayoutTest, TestButtonOutOfSightButLastInTheFocusOrderAndPressable)
     QTest::keyClick(&window(), Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(waitUntil([test] { return test->hasFocus(); }));
     QTest::keyClick(test, Qt::Key_Space);
-    EXPECT_TRUE(waitUntil([this] { return window().play().dealt(); }));
-    EXPECT_EQ(window().play().largeHand()[4], 52); // the test hand
+    EXPECT_TRUE(waitUntil([this] { return model().play().dealt(); }));
+    EXPECT_EQ(model().play().largeHand()[4], 52); // the test hand
 }
 
 TEST_F(LayoutTest, BetOneNeverShowsAndItsAccessKeyDoesNothing)

@@ -40,11 +40,12 @@ TEST_F(PlayTest, MaxBetTakes250AndDeals)
 {
     ASSERT_TRUE(open());
     clickButton("cmdMaxBet");
-    EXPECT_EQ(window().play().credits(), 750);
+    EXPECT_EQ(model().play().credits(), 750);
     EXPECT_EQ(label("lblCredits")->text(), "750");
     EXPECT_EQ(label("lblBet")->text(), "250");
     EXPECT_EQ(label("lblLastWin")->text(), "");
-    EXPECT_TRUE(window().play().dealt());
+    EXPECT_TRUE(model().play().dealt());
+    EXPECT_EQ(model().phase(), TablePhase::Dealt);
     EXPECT_TRUE(button("cmdDeal")->isEnabled());
     EXPECT_FALSE(button("cmdMaxBet")->isEnabled());
     EXPECT_FALSE(button("cmdCashOut")->isEnabled());
@@ -55,7 +56,7 @@ TEST_F(PlayTest, MaxBetTakes250AndDeals)
         EXPECT_TRUE(holdButton(p)->isEnabled());
         EXPECT_FALSE(holdTag(p)->isVisible());
     }
-    expectLargeHandShows(window().play().largeHand().data());
+    expectLargeHandShows(model().play().largeHand().data());
     for (int k = 0; k < 49; ++k)
         for (int p = 0; p < 5; ++p)
             ASSERT_TRUE(showsBack(k, p));
@@ -65,17 +66,17 @@ TEST_F(PlayTest, SameSeedDealsTheSameCards)
 {
     ASSERT_TRUE(open(42));
     clickButton("cmdMaxBet");
-    const HandArray first = window().play().largeHand();
+    const HandArray first = model().play().largeHand();
     ASSERT_TRUE(open(42));
     clickButton("cmdMaxBet");
-    EXPECT_EQ(window().play().largeHand(), first);
+    EXPECT_EQ(model().play().largeHand(), first);
 }
 
 TEST_F(PlayTest, HeldCardsShowFaceUpInEveryHandAndReleaseAgain)
 {
     ASSERT_TRUE(open());
     clickButton("cmdMaxBet");
-    const HandArray dealt = window().play().largeHand();
+    const HandArray dealt = model().play().largeHand();
     click(largeCard(0));    // by the card
     click(holdButton(3));   // by its HOLD button
     for (int k = 0; k < 49; ++k)
@@ -91,7 +92,7 @@ TEST_F(PlayTest, HeldCardsShowFaceUpInEveryHandAndReleaseAgain)
 
     click(holdButton(0)); // a second hold releases the position
     EXPECT_FALSE(holdTag(0)->isVisible());
-    EXPECT_FALSE(window().play().isHeld(0));
+    EXPECT_FALSE(model().play().isHeld(0));
     for (int k = 0; k < 49; ++k)
         ASSERT_TRUE(showsBack(k, 0));
 }
@@ -106,7 +107,7 @@ TEST_F(PlayTest, HoldButtonShowsItsPressedPictureWhileDown)
     EXPECT_TRUE(samePicture(hold->picture(), QPixmap::fromImage(pictureFile("buttons/holdbutton-down.gif"))));
     QTest::mouseRelease(hold, Qt::LeftButton);
     EXPECT_TRUE(samePicture(hold->picture(), up));
-    EXPECT_TRUE(window().play().isHeld(2));
+    EXPECT_TRUE(model().play().isHeld(2));
 }
 
 TEST_F(PlayTest, HoldingWhileWaitingChangesNothing)
@@ -114,7 +115,7 @@ TEST_F(PlayTest, HoldingWhileWaitingChangesNothing)
     ASSERT_TRUE(open());
     click(largeCard(1));
     click(holdButton(1)); // disabled: gets no click
-    EXPECT_FALSE(window().play().isHeld(1));
+    EXPECT_FALSE(model().play().isHeld(1));
     EXPECT_FALSE(holdTag(1)->isVisible());
 }
 
@@ -123,13 +124,13 @@ TEST_F(PlayTest, DrawGivesEveryHandItsOwnCardsAndPaysWhatItShows)
     ASSERT_TRUE(open());
     fastest();
     clickButton("cmdMaxBet");
-    const HandArray dealt = window().play().largeHand();
+    const HandArray dealt = model().play().largeHand();
     click(largeCard(2)); // hold position 2 only
     drawAndWait();
 
     for (int k = 0; k < 49; ++k) {
         HandArray cardsOf;
-        window().play().smallHand(k).getHand(cardsOf);
+        model().play().smallHand(k).getHand(cardsOf);
         std::set<int16_t> seen;
         for (int s = 0; s < 10; ++s) {
             if (cardsOf[s] != -1) {
@@ -147,7 +148,7 @@ TEST_F(PlayTest, DrawGivesEveryHandItsOwnCardsAndPaysWhatItShows)
     int captioned = 0;
     for (int k = 0; k < 49; ++k) {
         HandArray cardsOf;
-        window().play().smallHand(k).getHand(cardsOf);
+        model().play().smallHand(k).getHand(cardsOf);
         const QString caption = frame(k)->caption();
         if (!caption.isEmpty()) {
             ++captioned;
@@ -158,10 +159,11 @@ TEST_F(PlayTest, DrawGivesEveryHandItsOwnCardsAndPaysWhatItShows)
     }
     EXPECT_GT(captioned, 0) << "a seed where some small hand wins shows the captions";
     const qint64 win = label("lblLastWin")->text().toLongLong();
-    EXPECT_EQ(window().play().credits(), 1000 - 250 + win);
+    EXPECT_EQ(model().play().credits(), 1000 - 250 + win);
     EXPECT_EQ(label("lblCredits")->text(), QString::number(1000 - 250 + win));
     EXPECT_EQ(label("lblBet")->text(), "250");
     // Waiting again.
+    EXPECT_EQ(model().phase(), TablePhase::WaitingForBet);
     EXPECT_FALSE(button("cmdDeal")->isEnabled());
     EXPECT_TRUE(button("cmdMaxBet")->isEnabled());
     EXPECT_TRUE(button("cmdCashOut")->isEnabled());
@@ -175,14 +177,14 @@ TEST_F(PlayTest, AllFiveHeldMakesEveryHandTheLargeHandWithItsBanner)
     ASSERT_TRUE(open(kFullHouseSeed));
     fastest();
     clickButton("cmdMaxBet");
-    const HandArray dealt = window().play().largeHand();
+    const HandArray dealt = model().play().largeHand();
     for (int p = 0; p < 5; ++p)
         click(largeCard(p));
     drawAndWait();
     expectLargeHandShows(dealt.data()); // in dealt order, though evaluating sorts the hand
     for (int k = 0; k < 49; ++k) {
         HandArray cardsOf;
-        window().play().smallHand(k).getHand(cardsOf);
+        model().play().smallHand(k).getHand(cardsOf);
         EXPECT_TRUE(std::equal(cardsOf.begin(), cardsOf.begin() + 5, dealt.begin())) << k;
         EXPECT_EQ(frame(k)->caption(), "Full House") << k;
         EXPECT_EQ(frame(k)->captionColour(), QColor(0, 255, 255)) << k;
@@ -206,11 +208,11 @@ TEST_F(PlayTest, AWinAboveTheLargestBalanceSaysWhatCouldNotBeAdded)
     for (int p = 0; p < 5; ++p)
         click(largeCard(p));
     QStringList seenWhileRevealing;
-    QObject::connect(&window(), &MainWindow::drawFinished, [&] { seenWhileRevealing = prompts; });
+    QObject::connect(&model(), &TableModel::drawFinished, [&] { seenWhileRevealing = prompts; });
     drawAndWait();
     // Fifty full houses win 2250; only the 250 bet fits under the top.
     EXPECT_EQ(label("lblCredits")->text(), "2147483647");
-    EXPECT_EQ(window().lastOutcome().creditsNotAdded, 2000);
+    EXPECT_EQ(model().lastOutcome().creditsNotAdded, 2000);
     EXPECT_TRUE(seenWhileRevealing.isEmpty()) << "told before the reveal finished";
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_EQ(prompts[0], "2000 credits of this win could not be added, because the balance cannot go above "
@@ -238,9 +240,9 @@ TEST_F(PlayTest, RevealKeepsCreditsAndIgnoresInputUntilItEnds)
     ASSERT_EQ(window().speedDelay(), 100);
     clickButton("cmdMaxBet");
     clickButton("cmdDeal");
-    ASSERT_TRUE(window().revealing());
+    ASSERT_TRUE(model().revealing());
     QTest::qWait(250); // a few hands into the reveal
-    EXPECT_TRUE(window().revealing());
+    EXPECT_TRUE(model().revealing());
     EXPECT_EQ(label("lblCredits")->text(), "750");
     EXPECT_TRUE(frame(48)->caption().isEmpty());
     // Clicks and access keys change nothing while the hands are revealed.
@@ -249,11 +251,11 @@ TEST_F(PlayTest, RevealKeepsCreditsAndIgnoresInputUntilItEnds)
     QTest::keyClick(&window(), Qt::Key_M, Qt::AltModifier);
     QTest::qWait(150);
     EXPECT_EQ(window().speedDelay(), 100);
-    EXPECT_EQ(window().gameState().currentGame, JACKS_OR_BETTER);
-    EXPECT_TRUE(window().revealing());
-    ASSERT_TRUE(waitUntil([this] { return !window().revealing(); }));
-    EXPECT_FALSE(window().play().dealt());
-    EXPECT_EQ(window().play().credits(), 750 + label("lblLastWin")->text().toLongLong());
+    EXPECT_EQ(model().gameState().currentGame, JACKS_OR_BETTER);
+    EXPECT_TRUE(model().revealing());
+    ASSERT_TRUE(waitUntil([this] { return !model().revealing(); }));
+    EXPECT_FALSE(model().play().dealt());
+    EXPECT_EQ(model().play().credits(), 750 + label("lblLastWin")->text().toLongLong());
 }
 
 TEST_F(PlayTest, AnAccessKeyActsAtOnceSoNoLateClickStartsAnotherPlay)
@@ -263,15 +265,15 @@ TEST_F(PlayTest, AnAccessKeyActsAtOnceSoNoLateClickStartsAnotherPlay)
     ASSERT_TRUE(open());
     fastest();
     QTest::keyClick(&window(), Qt::Key_M, Qt::AltModifier);
-    ASSERT_TRUE(window().play().dealt());
-    ASSERT_EQ(window().play().credits(), 750);
+    ASSERT_TRUE(model().play().dealt());
+    ASSERT_EQ(model().play().credits(), 750);
     QTest::keyClick(&window(), Qt::Key_Space);
-    ASSERT_TRUE(waitUntil([this] { return !window().revealing(); }));
-    const int64_t afterDraw = window().play().credits();
+    ASSERT_TRUE(waitUntil([this] { return !model().revealing(); }));
+    const int64_t afterDraw = model().play().credits();
     QTest::qWait(250);
-    EXPECT_FALSE(window().play().dealt());
-    EXPECT_EQ(window().play().credits(), afterDraw);
-    EXPECT_EQ(window().play().credits(), 750 + label("lblLastWin")->text().toLongLong());
+    EXPECT_FALSE(model().play().dealt());
+    EXPECT_EQ(model().play().credits(), afterDraw);
+    EXPECT_EQ(model().play().credits(), 750 + label("lblLastWin")->text().toLongLong());
 }
 
 TEST_F(PlayTest, RefusedBelow250ThenTheResetDialogOpens)
@@ -283,9 +285,9 @@ TEST_F(PlayTest, RefusedBelow250ThenTheResetDialogOpens)
     EXPECT_EQ(prompts[0], "You don't have enough credits!  Time to hit the ATM!\n\n"
                           "Please add some funds to your balance.");
     EXPECT_EQ(resetDialogs, 1);
-    EXPECT_EQ(window().play().credits(), 249);
+    EXPECT_EQ(model().play().credits(), 249);
     EXPECT_EQ(label("lblCredits")->text(), "249");
-    EXPECT_FALSE(window().play().dealt());
+    EXPECT_FALSE(model().play().dealt());
     EXPECT_TRUE(button("cmdMaxBet")->isEnabled());
 }
 
@@ -307,10 +309,10 @@ TEST_F(PlayTest, TestDealShowsFourDeucesAndAJoker)
     expectLargeHandShows(expected);
     EXPECT_EQ(window().speedDelay(), 0);
     EXPECT_EQ(button("cmdSpeed")->text(), caption);
-    EXPECT_EQ(window().play().credits(), 750);
+    EXPECT_EQ(model().play().credits(), 750);
     // Pressed again while dealt: no second bet is taken.
     clickButton("cmdTest");
-    EXPECT_EQ(window().play().credits(), 750);
+    EXPECT_EQ(model().play().credits(), 750);
 }
 
 TEST_F(PlayTest, TestDealWithoutCreditsIsRefusedButShowsTheTestHand)
@@ -322,7 +324,30 @@ TEST_F(PlayTest, TestDealWithoutCreditsIsRefusedButShowsTheTestHand)
     EXPECT_EQ(resetDialogs, 1);
     const int16_t expected[5]{51, 49, 50, 48, 52};
     expectLargeHandShows(expected);
-    EXPECT_EQ(window().play().credits(), 100);
+    EXPECT_EQ(model().play().credits(), 100);
+}
+
+TEST_F(PlayTest, TestDealRefusedInAPlayKeepsThePlayAndItsHolds)
+{
+    storeBalance("300");
+    ASSERT_TRUE(open());
+    clickButton("cmdMaxBet");
+    click(holdButton(1));
+    const QPixmap heldShown = smallCard(5, 1)->picture();
+    clickButton("cmdTest");
+    EXPECT_EQ(prompts.size(), 1);
+    EXPECT_EQ(resetDialogs, 1);
+    const int16_t expected[5]{51, 49, 50, 48, 52};
+    expectLargeHandShows(expected);
+    EXPECT_EQ(model().credits(), 50);
+    EXPECT_EQ(model().phase(), TablePhase::Dealt);
+    EXPECT_TRUE(model().testDeal());
+    EXPECT_TRUE(model().play().isHeld(1));
+    EXPECT_TRUE(holdTag(1)->isVisible());
+    EXPECT_TRUE(samePicture(smallCard(5, 1)->picture(), heldShown));
+    // The play is still open: only its draw goes on.
+    EXPECT_TRUE(button("cmdDeal")->isEnabled());
+    EXPECT_FALSE(button("cmdMaxBet")->isEnabled());
 }
 
 TEST_F(PlayTest, SpeedButtonCycles)

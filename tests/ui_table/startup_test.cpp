@@ -22,11 +22,12 @@ protected:
     {
         EXPECT_EQ(button("cmdSpeed")->text(), "&Speed >>   ");
         EXPECT_EQ(window().speedDelay(), 100);
-        EXPECT_EQ(window().gameState().currentGame, JACKS_OR_BETTER);
-        EXPECT_EQ(window().gameState().lastCardIndex, 51);
+        EXPECT_EQ(model().gameState().currentGame, JACKS_OR_BETTER);
+        EXPECT_EQ(model().gameState().lastCardIndex, 51);
         EXPECT_EQ(window().payTableFolder(), "PayTables/JacksOrBetterPays/");
         EXPECT_TRUE(samePicture(picture("picPayTable")->picture(),
                                 QPixmap::fromImage(pictureFile("PayTables/JacksOrBetterPays/5pay.gif"))));
+        EXPECT_EQ(model().phase(), TablePhase::WaitingForBet);
         EXPECT_FALSE(button("cmdDeal")->isEnabled());
         for (const char* name : {"cmdMaxBet", "cmdCashOut", "cmdReset", "cmdAbout", "cmdSpeed"})
             EXPECT_TRUE(button(QLatin1String(name))->isEnabled()) << name;
@@ -36,8 +37,8 @@ protected:
             EXPECT_FALSE(picture(QStringLiteral("picHold_%1").arg(p))->isVisible());
         }
         EXPECT_FALSE(picture("hand1Results")->isVisible());
-        EXPECT_FALSE(window().play().canHold());
-        EXPECT_EQ(window().play().totalBet(), 0);
+        EXPECT_FALSE(model().play().canHold());
+        EXPECT_EQ(model().play().totalBet(), 0);
         EXPECT_EQ(child<QComboBox>("cboPlaySounds")->count(), 6);
         ASSERT_FALSE(sound.events.empty());
         EXPECT_EQ(sound.events.back(), "startup");
@@ -48,7 +49,7 @@ TEST_F(StartupTest, FirstRunStartsWithAThousandCreditsAndCardBacks)
 {
     ASSERT_TRUE(open());
     expectWaitingTable();
-    EXPECT_EQ(window().play().credits(), 1000);
+    EXPECT_EQ(model().play().credits(), 1000);
     EXPECT_EQ(label("lblCredits")->text(), "1000");
     EXPECT_EQ(child<QComboBox>("cboPlaySounds")->currentText(), "1 - Little");
     EXPECT_EQ(window().soundLevel(), 1);
@@ -85,7 +86,7 @@ TEST_P(StoredSettingsTest, StartsWithWhatWasStored)
         storeSoundLevel(*c.level);
     ASSERT_TRUE(open());
     expectWaitingTable();
-    EXPECT_EQ(window().play().credits(), c.credits);
+    EXPECT_EQ(model().play().credits(), c.credits);
     EXPECT_EQ(label("lblCredits")->text(), QString::number(c.credits));
     EXPECT_EQ(window().soundLevel(), c.soundLevel);
     EXPECT_EQ(child<QComboBox>("cboPlaySounds")->currentText(), QLatin1String(c.listText));
@@ -142,7 +143,7 @@ TEST_F(StartupTest, UnreadableSettingsStartAfreshWithAThousandAndSaveOverThem)
     EXPECT_FALSE(window().playerQuit());
     EXPECT_TRUE(store.replacingAllowed);
     expectWaitingTable();
-    EXPECT_EQ(window().play().credits(), 1000);
+    EXPECT_EQ(model().play().credits(), 1000);
     EXPECT_EQ(label("lblCredits")->text(), "1000");
     clickButton("cmdCashOut");
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join("\n").toStdString();

@@ -56,10 +56,13 @@ void TableTest::SetUp()
 void TableTest::TearDown()
 {
     m_window.reset();
+    m_root.reset();
 }
 
 bool TableTest::open(uint64_t seed)
 {
+    m_window.reset();
+    m_root.reset();
     random = std::make_unique<Random>(seed);
     TableServices services;
     services.settings = &store;
@@ -77,7 +80,9 @@ bool TableTest::open(uint64_t seed)
         };
     services.aboutBox = [this](QWidget*) { ++aboutBoxes; };
     services.dataDir = dataDir;
-    m_window = std::make_unique<MainWindow>(std::move(services));
+    // The real reset dialog, when asked for, is the one the root makes.
+    m_root = std::make_unique<TableComposition>(std::move(services));
+    m_window = std::make_unique<MainWindow>(m_root->services());
     if (!m_window->load())
         return false;
     m_window->show();
@@ -116,7 +121,7 @@ void TableTest::fastest()
 void TableTest::drawAndWait()
 {
     clickButton("cmdDeal");
-    ASSERT_TRUE(waitUntil([this] { return !window().revealing(); }));
+    ASSERT_TRUE(waitUntil([this] { return !model().revealing(); }));
 }
 
 void TableTest::storeBalance(const std::string& text)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/table_composition.h"
 #include "cards/random.h"
 #include "settings/settings_store.h"
 #include "ui/main_window.h"
@@ -49,6 +50,8 @@ protected:
     // Builds the window, runs its start-up and shows it; false if start-up failed.
     bool open(uint64_t seed = 20070301);
     MainWindow& window() { return *m_window; }
+    // The truth about the play the window shows.
+    const TableModel& model() { return m_window->model(); }
 
     template <typename T>
     T* child(const QString& name)
@@ -89,5 +92,6 @@ protected:
     QString dataDir = QStringLiteral(VANTORO_DATA_DIR);
 
 private:
+    std::unique_ptr<TableComposition> m_root;
     std::unique_ptr<MainWindow> m_window;
 };

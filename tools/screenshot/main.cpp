@@ -11,6 +11,7 @@
 #include <cstring>
 #include <span>
 
+#include "app/table_composition.h"
 #include "analysis/hold_analysis.h"
 #include "cards/random.h"
 #include "settings/settings_store.h"
@@ -66,7 +67,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "vantoro-screenshot: the table said: %s\n", qPrintable(text));
         told = true;
     };
-    MainWindow window(std::move(services));
+    const TableComposition root(std::move(services));
+    MainWindow window(root.services());
     if (!window.load())
         return 1;
     window.show();
@@ -82,11 +84,11 @@ int main(int argc, char* argv[])
         QTest::mouseClick(speed, Qt::LeftButton);
 
     QTest::mouseClick(maxBet, Qt::LeftButton);
-    if (!window.play().canHold())
+    if (!window.model().play().canHold())
         return fail("Max Bet did not deal");
-    const auto& dealt = window.play().largeHand();
+    const auto& dealt = window.model().play().largeHand();
     const analysis::HoldValue best =
-        analysis::rankHolds(window.gameState(), std::span<const int16_t, 5>(dealt.data(), 5))[0];
+        analysis::rankHolds(window.model().gameState(), std::span<const int16_t, 5>(dealt.data(), 5))[0];
     for (int p = 0; p < 5; ++p) {
         if (best.mask & (1 << p)) {
             auto* hold = window.findChild<PictureBox*>(QStringLiteral("cmdHold_%1").arg(p));
@@ -97,7 +99,7 @@ int main(int argc, char* argv[])
     }
 
     bool drawn = false;
-    QObject::connect(&window, &MainWindow::drawFinished, [&drawn] { drawn = true; });
+    QObject::connect(&window.model(), &TableModel::drawFinished, [&drawn] { drawn = true; });
     QTest::mouseClick(deal, Qt::LeftButton);
     if (!QTest::qWaitFor([&drawn] { return drawn; }, 30000))
         return fail("the draw did not finish in 30 seconds");

@@ -1,17 +1,48 @@
 // The table's keys: 1 to 5 hold, Enter and Space bet and draw, F2 the advisor.
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
-#include "advisor_fixture.h"
 #include "images/card_manager.h"
+#include "table_fixture.h"
+#include "ui/advisor_window.h"
+#include "ui/picture_box.h"
 
 namespace {
 
-class KeysTest : public AdvisorTest {
+class KeysTest : public TableTest {
 protected:
-    bool isTestHand() { return window().play().largeHand()[4] == 52 && window().play().largeHand()[0] == 51; }
+    bool isTestHand() { return model().play().largeHand()[4] == 52 && model().play().largeHand()[0] == 51; }
+
+    AdvisorWindow& advisor() { return *window().advisor(); }
+
+    // Keys as the player types them: to the control that has the focus.
+    void press(Qt::Key key)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &window(), key);
+    }
+
+    // Opens it unless it is open already (as it is in a run after one that left it open).
+    void openAdvisor()
+    {
+        if (!advisor().isOpen())
+            press(Qt::Key_F2);
+        ASSERT_TRUE(advisor().isOpen());
+        ASSERT_TRUE(waitUntil([this] { return advisor().isVisible(); }));
+    }
+
+    uint8_t heldMask()
+    {
+        uint8_t mask = 0;
+        for (int p = 0; p < 5; ++p)
+            if (model().play().isHeld(p))
+                mask |= uint8_t(1u << p);
+        return mask;
+    }
 };
 
 TEST_F(KeysTest, DigitsHoldTheirCardsAsAClickDoes)
@@ -26,7 +57,7 @@ TEST_F(KeysTest, DigitsHoldTheirCardsAsAClickDoes)
         EXPECT_EQ(heldMask(), 1u << p) << p;
         EXPECT_TRUE(picture(QStringLiteral("picHold_%1").arg(p))->isVisible()) << p;
         EXPECT_TRUE(smallCard(17, p)->picture().cacheKey() ==
-                    window().cardManager().getSmallImage(window().play().largeHand()[p]).cacheKey())
+                    window().cardManager().getSmallImage(model().play().largeHand()[p]).cacheKey())
             << p;
         press(digits[p]);
         EXPECT_EQ(heldMask(), 0) << p;
@@ -41,17 +72,17 @@ TEST_F(KeysTest, EnterAndSpaceBetThenDraw)
         fastest(); // leaves the focus on the Speed button, clicked
         const int16_t speed = window().speedDelay();
         press(key);
-        ASSERT_TRUE(window().play().dealt());
-        EXPECT_EQ(window().play().credits(), 750);
+        ASSERT_TRUE(model().play().dealt());
+        EXPECT_EQ(model().play().credits(), 750);
         press(Qt::Key_3);
         press(key);
-        EXPECT_TRUE(waitUntil([this] { return !window().revealing() && !window().play().dealt(); }));
-        EXPECT_EQ(window().play().credits(), 750 + window().lastOutcome().win);
+        EXPECT_TRUE(waitUntil([this] { return !model().revealing() && !model().play().dealt(); }));
+        EXPECT_EQ(model().play().credits(), 750 + model().lastOutcome().win);
         EXPECT_EQ(window().speedDelay(), speed) << "a clicked button does not take the key";
 
         press(key);
-        EXPECT_TRUE(window().play().dealt());
-        EXPECT_EQ(window().play().credits(), 500 + window().lastOutcome().win);
+        EXPECT_TRUE(model().play().dealt());
+        EXPECT_EQ(model().play().credits(), 500 + model().lastOutcome().win);
     }
 }
 
@@ -66,15 +97,15 @@ TEST_F(KeysTest, AButtonTheFocusFellToDoesNotTakeSpace)
     ASSERT_NE(fellTo, button("cmdMaxBet"));
     ASSERT_TRUE(qobject_cast<const QPushButton*>(fellTo));
     press(Qt::Key_Space);
-    EXPECT_TRUE(waitUntil([this] { return !window().revealing() && !window().play().dealt(); })) << "Space drew";
+    EXPECT_TRUE(waitUntil([this] { return !model().revealing() && !model().play().dealt(); })) << "Space drew";
 
     clickButton("cmdMaxBet");
     clickButton("cmdDeal");
-    ASSERT_TRUE(waitUntil([this] { return !window().revealing(); }));
+    ASSERT_TRUE(waitUntil([this] { return !model().revealing(); }));
     fellTo = QApplication::focusWidget();
     ASSERT_NE(fellTo, button("cmdDeal"));
     press(Qt::Key_Space);
-    EXPECT_TRUE(window().play().dealt()) << "Space bet and dealt";
+    EXPECT_TRUE(model().play().dealt()) << "Space bet and dealt";
     EXPECT_FALSE(isTestHand()) << fellTo->objectName().toStdString();
 }
 
@@ -91,8 +122,8 @@ TEST_F(KeysTest, NothingButF2WhileTheFocusIsInTheSoundField)
         QTest::keyClick(&window(), key); // also when it reaches the window itself
     }
     EXPECT_EQ(heldMask(), 0);
-    EXPECT_TRUE(window().play().dealt());
-    EXPECT_FALSE(window().revealing());
+    EXPECT_TRUE(model().play().dealt());
+    EXPECT_FALSE(model().revealing());
     EXPECT_EQ(sounds->currentText(), "15 ") << "the field took its keys";
 
     press(Qt::Key_F2);
@@ -107,14 +138,14 @@ TEST_F(KeysTest, AButtonReachedWithTabKeepsItsSpace)
     QTest::keyClick(&window(), Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(waitUntil([test] { return test->hasFocus(); }));
     press(Qt::Key_Space);
-    EXPECT_TRUE(waitUntil([this] { return window().play().dealt(); }));
+    EXPECT_TRUE(waitUntil([this] { return model().play().dealt(); }));
     EXPECT_TRUE(isTestHand());
     // Given the focus by the program for the same reason, the same.
     QTest::keyClick(test, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([this] { return !window().revealing() && !window().play().dealt(); }));
+    ASSERT_TRUE(waitUntil([this] { return !model().revealing() && !model().play().dealt(); }));
     test->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
-    EXPECT_TRUE(waitUntil([this] { return window().play().dealt(); }));
+    EXPECT_TRUE(waitUntil([this] { return model().play().dealt(); }));
     EXPECT_TRUE(isTestHand());
 }
 
@@ -123,14 +154,14 @@ TEST_F(KeysTest, IgnoredWhileADrawIsRevealed)
     ASSERT_TRUE(open()); // 100 ms a hand: the reveal takes seconds
     clickButton("cmdMaxBet");
     clickButton("cmdDeal");
-    ASSERT_TRUE(window().revealing());
-    const int32_t credits = window().play().credits();
+    ASSERT_TRUE(model().revealing());
+    const int32_t credits = model().play().credits();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_2, Qt::Key_F2})
         press(key);
     EXPECT_FALSE(advisor().isOpen());
-    ASSERT_TRUE(waitUntil([this] { return !window().revealing(); }));
-    EXPECT_FALSE(window().play().dealt()) << "no bet was taken during the reveal";
-    EXPECT_EQ(window().play().credits(), credits);
+    ASSERT_TRUE(waitUntil([this] { return !model().revealing(); }));
+    EXPECT_FALSE(model().play().dealt()) << "no bet was taken during the reveal";
+    EXPECT_EQ(model().play().credits(), credits);
     EXPECT_EQ(heldMask(), 0);
 }
 
@@ -139,8 +170,8 @@ TEST_F(KeysTest, AKeyHeldDownDoesNotRepeatAPlay)
     ASSERT_TRUE(open());
     QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(QApplication::focusWidget(), &repeated);
-    EXPECT_FALSE(window().play().dealt());
-    EXPECT_EQ(window().play().credits(), 1000);
+    EXPECT_FALSE(model().play().dealt());
+    EXPECT_EQ(model().play().credits(), 1000);
 }
 
 TEST_F(KeysTest, TheAdvisorPassesTheTableKeysOn)
@@ -148,9 +179,9 @@ TEST_F(KeysTest, TheAdvisorPassesTheTableKeysOn)
     ASSERT_TRUE(open());
     openAdvisor();
     QTest::keyClick(&advisor(), Qt::Key_Return);
-    EXPECT_TRUE(window().play().dealt());
+    EXPECT_TRUE(model().play().dealt());
     QTest::keyClick(&advisor(), Qt::Key_2);
-    EXPECT_TRUE(window().play().isHeld(1));
+    EXPECT_TRUE(model().play().isHeld(1));
     QTest::keyClick(&advisor(), Qt::Key_F2);
     EXPECT_FALSE(advisor().isOpen());
 }

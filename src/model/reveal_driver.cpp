@@ -1,4 +1,4 @@
-#include "ui/reveal_driver.h"
+#include "model/reveal_driver.h"
 
 #include <algorithm>
 

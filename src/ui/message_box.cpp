@@ -1,14 +1,13 @@
-#include "ui/table_services.h"
+#include "ui/message_box.h"
 
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "settings/stored_values.h"
 #include "ui/table_look.h"
 
-void showTableMessage(QWidget* parent, const QString& text)
+void showTableMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon)
 {
-    QMessageBox box(QMessageBox::NoIcon, table_look::kTitle, text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, table_look::kTitle, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
