@@ -8,6 +8,7 @@
 #include "images/picture_loader.h"
 #include "model/table_model.h"
 #include "settings/ini_settings_store.h"
+#include "settings/settings_store.h"
 #include "table/table_play.h"
 #include "ui/about_box.h"
 #include "ui/data_paths.h"
@@ -23,6 +24,20 @@ TableComposition::TableComposition(TableServices given) : m_services(std::move(g
     if (!s.settings) {
         m_settings = std::make_unique<IniSettingsStore>(defaultSettingsPath());
         s.settings = m_settings.get();
+    }
+    if (!s.additions) {
+        // A settings file has its additions file beside it; a store without a
+        // file (tests, the self-test) keeps its additions in memory. Either way
+        // the advisor's values leave the table's store.
+        if (auto* file = dynamic_cast<IniSettingsStore*>(s.settings)) {
+            m_additions = openAdditions(file->path(), *file);
+            s.additions = m_additions.advisorStore;
+            s.additionsNote = QString::fromStdString(m_additions.note);
+        } else {
+            m_memoryAdditions = std::make_unique<MemorySettingsStore>();
+            const MigrationResult moved = migrateAdditions(*s.settings, *m_memoryAdditions);
+            s.additions = moved.additionsInUse ? m_memoryAdditions.get() : s.settings;
+        }
     }
     if (!s.random) {
         m_random = std::make_unique<Random>(strongRandom());

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "cards/game_state.h"
+#include "settings/additions_store.h"
 #include "ui/table_services.h"
 
 class cCashier;
@@ -12,7 +13,8 @@ class TablePlay;
 // hands it to them. Whatever the caller gave in TableServices is used as it
 // is (tests give a store, a seeded generator, a recording sound manager and
 // recorded boxes); everything left empty is built here, in the game's fixed
-// order: settings store, generator, the rules (game state, evaluator,
+// order: settings store, additions store (moving the advisor's values out of
+// the settings file once), generator, the rules (game state, evaluator,
 // cashier, play) and their model, card-picture cache, sound manager, boxes.
 // Must outlive the window it serves.
 class TableComposition {
@@ -29,6 +31,8 @@ public:
 private:
     TableServices m_services;
     std::unique_ptr<ISettingsStore> m_settings;
+    Additions m_additions;
+    std::unique_ptr<ISettingsStore> m_memoryAdditions;
     std::unique_ptr<Random> m_random;
     GameState m_state;
     std::unique_ptr<cHandEvaluator> m_evaluator;

@@ -25,7 +25,7 @@ namespace {
 // here instead, saying what is missing.
 const TableServices& complete(const TableServices& services)
 {
-    if (!services.settings || !services.sound || !services.model || !services.cards || !services.prompt ||
+    if (!services.settings || !services.additions || !services.sound || !services.model || !services.cards || !services.prompt ||
         !services.askStartAfresh || !services.resetBalanceDialog || !services.aboutBox)
         throw std::invalid_argument("MainWindow: the composition root left a service empty");
     return services;
@@ -244,7 +244,9 @@ bool MainWindow::load()
         prompt(QStringLiteral("The stored sound level \"%1\" is not one of the levels, so it is set to "
                               "\"%2\".")
                    .arg(QString::fromStdString(level.storedText), m_ui.cboPlaySounds->currentText()));
-    m_advisor = new AdvisorWindow(m_model, m_settings, this);
+    if (!m_services.additionsNote.isEmpty())
+        prompt(m_services.additionsNote);
+    m_advisor = new AdvisorWindow(m_model, *m_services.additions, this);
     m_keys->watch(m_advisor);
     m_advisor->restore();
     return true;

@@ -17,7 +17,14 @@ class QWidget;
 // Tests fill in what they want to control and let the root do the rest.
 // Objects given here are not owned and must outlive the window.
 struct TableServices {
-    ISettingsStore* settings = nullptr;
+    ISettingsStore* settings = nullptr; // the table's own values, exactly what the written game stores
+    // Everything the game keeps beyond those (the advisor's open state and
+    // statistics): the additions file beside the settings file, never the
+    // table's store (see settings/additions_store.h).
+    ISettingsStore* additions = nullptr;
+    // Said to the player once the table is up, when the additions could not
+    // be moved out of the table's store at start-up; empty otherwise.
+    QString additionsNote;
     Random* random = nullptr; // what the root builds the play and the sounds on
     ITableSound* sound = nullptr;
     TableModel* model = nullptr;

@@ -18,10 +18,10 @@ TEST_F(AdvisorTest, ClosedUntilOpenedAndRememberedBetweenRuns)
     ASSERT_TRUE(open());
     EXPECT_FALSE(advisor().isOpen());
     EXPECT_FALSE(advisor().isVisible());
-    EXPECT_FALSE(stored(kApp, kSection, "Open"));
+    EXPECT_FALSE(storedAddition(kApp, kSection, "Open"));
 
     openAdvisor();
-    EXPECT_EQ(stored(kApp, kSection, "Open"), "1");
+    EXPECT_EQ(storedAddition(kApp, kSection, "Open"), "1");
     EXPECT_TRUE(advisor().isWindow());
     EXPECT_EQ(advisor().windowType(), Qt::Tool);
     // The table keeps its size and the keyboard.
@@ -35,7 +35,7 @@ TEST_F(AdvisorTest, ClosedUntilOpenedAndRememberedBetweenRuns)
     press(Qt::Key_F2);
     EXPECT_FALSE(advisor().isOpen());
     EXPECT_FALSE(advisor().isVisible());
-    EXPECT_EQ(stored(kApp, kSection, "Open"), "0");
+    EXPECT_EQ(storedAddition(kApp, kSection, "Open"), "0");
     ASSERT_TRUE(open());
     EXPECT_FALSE(advisor().isOpen());
 
@@ -43,14 +43,16 @@ TEST_F(AdvisorTest, ClosedUntilOpenedAndRememberedBetweenRuns)
     openAdvisor();
     advisor().close();
     EXPECT_FALSE(advisor().isOpen());
-    EXPECT_EQ(stored(kApp, kSection, "Open"), "0");
+    EXPECT_EQ(storedAddition(kApp, kSection, "Open"), "0");
     openAdvisor();
     QTest::keyClick(&advisor(), Qt::Key_Escape);
     EXPECT_FALSE(advisor().isOpen());
 
-    // The table's own stored values are never touched.
-    for (const auto& [address, value] : store.values)
+    // Its values go to the additions store; the table's store holds none of them.
+    for (const auto& [address, value] : additions.values)
         EXPECT_EQ(address.rfind("Vantoro\x1f" "Advisor\x1f", 0), 0u) << address;
+    for (const auto& [address, value] : store.values)
+        EXPECT_NE(address.rfind("Vantoro\x1f" "Advisor\x1f", 0), 0u) << address;
 }
 
 TEST_F(AdvisorTest, RanksTheDealAsTheAnalysisDoesWithTheBestMarked)
@@ -179,7 +181,7 @@ TEST_F(AdvisorTest, StatisticsOfThePlaysItWatched)
     EXPECT_EQ(listed, 150);
 
     // Kept in the store after every play.
-    const auto kept = stored(kApp, kSection, "Statistics");
+    const auto kept = storedAddition(kApp, kSection, "Statistics");
     ASSERT_TRUE(kept);
     EXPECT_EQ(analysis::PlayStatistics::fromText(*kept), s);
 
@@ -199,7 +201,7 @@ TEST_F(AdvisorTest, StatisticsOfThePlaysItWatched)
     ASSERT_TRUE(waitUntil([this] { return advisor().isVisible(); }));
     click(reset);
     EXPECT_EQ(advisor().statistics(), analysis::PlayStatistics());
-    EXPECT_EQ(stored(kApp, kSection, "Statistics"), analysis::PlayStatistics().toText());
+    EXPECT_EQ(storedAddition(kApp, kSection, "Statistics"), analysis::PlayStatistics().toText());
     EXPECT_EQ(advisorText("lblFigure_0"), "0");
     EXPECT_EQ(advisorText("lblFigure_3"), "\u2013");
     EXPECT_EQ(countList = advisor().findChild<QTreeWidget*>(QStringLiteral("countList")), countList);
@@ -208,18 +210,18 @@ TEST_F(AdvisorTest, StatisticsOfThePlaysItWatched)
 
 TEST_F(AdvisorTest, DamagedStoredStatisticsStartAfreshAndSaySo)
 {
-    store.write(kApp, kSection, "Statistics", "plays:many");
+    additions.write(kApp, kSection, "Statistics", "plays:many");
     ASSERT_TRUE(open());
     openAdvisor();
     EXPECT_EQ(advisor().statistics(), analysis::PlayStatistics());
     EXPECT_TRUE(advisorText("lblStatisticsNote").contains("could not be read"));
-    EXPECT_EQ(stored(kApp, kSection, "Statistics"), "plays:many") << "kept until a play replaces it";
+    EXPECT_EQ(storedAddition(kApp, kSection, "Statistics"), "plays:many") << "kept until a play replaces it";
 }
 
 TEST_F(AdvisorTest, StoredStatisticsNoPlayCouldReachStartAfreshAndSaySo)
 {
     // Each number parses, but no bet of 250 is expected to return 1e115.
-    store.write(kApp, kSection, "Statistics", "plays:1|bet:250|won:0|chosen:1e115|best:1e115");
+    additions.write(kApp, kSection, "Statistics", "plays:1|bet:250|won:0|chosen:1e115|best:1e115");
     ASSERT_TRUE(open());
     openAdvisor();
     EXPECT_EQ(advisor().statistics(), analysis::PlayStatistics());
@@ -230,7 +232,7 @@ TEST_F(AdvisorTest, StoredStatisticsNoPlayCouldReachStartAfreshAndSaySo)
 TEST_F(AdvisorTest, TotalsAtTheTopStayThereThroughAPlay)
 {
     const std::string nearTop = std::to_string(INT64_MAX - 100);
-    store.write(kApp, kSection, "Statistics",
+    additions.write(kApp, kSection, "Statistics",
                 "plays:" + nearTop + "|bet:" + nearTop + "|won:" + nearTop + "|chosen:9e18|best:9e18|none:" + nearTop);
     ASSERT_TRUE(open());
     fastest();
@@ -242,7 +244,7 @@ TEST_F(AdvisorTest, TotalsAtTheTopStayThereThroughAPlay)
     EXPECT_EQ(advisor().statistics().bet(), INT64_MAX);
     EXPECT_EQ(advisorText("lblFigure_1"), QString::number(INT64_MAX));
     EXPECT_FALSE(advisorText("lblFigure_2").startsWith("-"));
-    const auto kept = stored(kApp, kSection, "Statistics");
+    const auto kept = storedAddition(kApp, kSection, "Statistics");
     ASSERT_TRUE(kept);
     EXPECT_EQ(analysis::PlayStatistics::fromText(*kept), advisor().statistics());
 }

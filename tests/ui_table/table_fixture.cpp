@@ -66,6 +66,7 @@ bool TableTest::open(uint64_t seed)
     random = std::make_unique<Random>(seed);
     TableServices services;
     services.settings = &store;
+    services.additions = &additions;
     services.random = random.get();
     services.sound = &sound;
     services.prompt = [this](QWidget*, const QString& text) { prompts << text; };
@@ -136,11 +137,25 @@ void TableTest::storeSoundLevel(const std::string& text)
     store.write(kSoundApp, kSoundSection, kSoundLevelKey, text);
 }
 
-std::optional<std::string> TableTest::stored(std::string_view app, std::string_view section, std::string_view key)
+namespace {
+std::optional<std::string> storedIn(ISettingsStore& store, std::string_view app, std::string_view section,
+                                    std::string_view key)
 {
     const std::string none = "\x01none";
     std::string value = store.read(app, section, key, none);
     if (value == none)
         return std::nullopt;
     return value;
+}
+} // namespace
+
+std::optional<std::string> TableTest::stored(std::string_view app, std::string_view section, std::string_view key)
+{
+    return storedIn(store, app, section, key);
+}
+
+std::optional<std::string> TableTest::storedAddition(std::string_view app, std::string_view section,
+                                                     std::string_view key)
+{
+    return storedIn(additions, app, section, key);
 }

@@ -75,8 +75,11 @@ protected:
     void storeBalance(const std::string& text);
     void storeSoundLevel(const std::string& text);
     std::optional<std::string> stored(std::string_view app, std::string_view section, std::string_view key);
+    // The same in the additions store (what the game keeps beyond the table's values).
+    std::optional<std::string> storedAddition(std::string_view app, std::string_view section, std::string_view key);
 
     MemorySettingsStore store;
+    MemorySettingsStore additions;
     std::unique_ptr<Random> random;
     RecordingSound sound;
     QStringList prompts;
