@@ -72,6 +72,7 @@ public:
     void drawAndWait();
     void storeBalance(const std::string& text);
     void storeSoundLevel(const std::string& text);
+    // What the in-memory store holds at that address; none when nothing is there.
     std::optional<std::string> stored(std::string_view app, std::string_view section, std::string_view key);
 
     MemorySettingsStore store;
