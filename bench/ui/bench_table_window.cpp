@@ -27,10 +27,11 @@
 #include "cards/random.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "support/recording_table_sound.h"
+#include "support/wait_until.h"
 #include "ui/table_fonts.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
-#include "ui/table_sound.h"
 
 namespace {
 
@@ -58,13 +59,6 @@ double msSinceProcessStart()
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6 - startMs;
 }
 
-class SilentSound : public ITableSound {
-public:
-    void pumpTheJam(std::string_view) override {}
-    void setPlayStatus(bool) override {}
-    void shutDown() override {}
-};
-
 // Signals when a widget is painted for the first time.
 class FirstPaint : public QObject {
 public:
@@ -80,16 +74,14 @@ protected:
     }
 };
 
-void waitFor(const bool& flag)
-{
-    while (!flag)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-}
+// A bound on a hang, never a measure: a wait that long is no slow machine.
+// The waits turn the event loop without rest, which would count in the times.
+constexpr int kHangMs = 60000;
 
 struct Table {
     MemorySettingsStore store;
     Random random{1234};
-    SilentSound sound;
+    RecordingTableSound sound; // silent: nobody reads what it recorded
     std::unique_ptr<TableComposition> root;
     std::unique_ptr<MainWindow> window;
 
@@ -119,7 +111,10 @@ void BM_StartToFirstPaint(benchmark::State& state)
             return;
         }
         table.window->show();
-        waitFor(paint.painted);
+        if (!waitUntil([&] { return paint.painted; }, kHangMs, WaitPace::Busy)) {
+            state.SkipWithError("the window was never painted");
+            return;
+        }
         state.PauseTiming();
         table.window.reset();
         state.ResumeTiming();
@@ -155,7 +150,10 @@ void BM_DrawAtSpeedZero(benchmark::State& state)
         finished = false;
         state.ResumeTiming();
         deal->click();
-        waitFor(finished);
+        if (!waitUntil([&] { return finished; }, kHangMs, WaitPace::Busy)) {
+            state.SkipWithError("the draw never finished");
+            return;
+        }
     }
     state.counters["peak_rss_MB"] = peakRssMegabytes();
 }
@@ -174,7 +172,10 @@ void coldStart(const QElapsedTimer& sinceMain)
         return;
     }
     window.show();
-    waitFor(paint.painted);
+    if (!waitUntil([&] { return paint.painted; }, kHangMs, WaitPace::Busy)) {
+        std::printf("ColdStartToFirstPaint: the window was never painted\n");
+        return;
+    }
     std::printf("ColdStartToFirstPaint: %.1f ms from main() (QApplication included), about %.0f ms from "
                 "the process's start; peak RSS %.1f MB\n",
                 double(sinceMain.nsecsElapsed()) / 1e6, msSinceProcessStart(), peakRssMegabytes());

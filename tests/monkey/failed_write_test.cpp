@@ -16,15 +16,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "app/table_composition.h"
-#include "cards/random.h"
-#include "monkey.h"
 #include "settings/ini_settings_store.h"
 #include "settings/settings_keys.h"
 #include "settings/stored_values.h"
+#include "support/file_text.h"
+#include "support/scratch_folder.h"
+#include "support/table_fixture.h"
 #include "ui/reset_balance_dialog.h"
-#include "../support/file_text.h"
-#include "../support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 using namespace settings_keys;
@@ -49,27 +47,16 @@ protected:
         // Enough text that a rewrite passes the file-size limit of the full disk.
         ASSERT_TRUE(seed.write("notes", "notes", "notes", std::string(8192, 'n')));
     }
-    void TearDown() override
-    {
-        window.reset();
-        root.reset();
-    }
+    void TearDown() override { table.discard(); }
 
+    // The table over the settings file, with its own reset dialog.
     void open()
     {
-        TableServices services;
-        services.settings = store.get();
-        services.random = &random;
-        services.sound = &sound;
-        services.prompt = [this](QWidget*, const QString& text) { prompts << text; };
-        services.aboutBox = [](QWidget*) {};
-        services.dataDir = QStringLiteral(VANTORO_DATA_DIR);
-        window.reset();
-        root = std::make_unique<TableComposition>(std::move(services));
-        window = std::make_unique<MainWindow>(root->services());
-        ASSERT_TRUE(window->load());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        table.settings = store.get();
+        table.realResetDialog = true;
+        ASSERT_TRUE(table.open(99));
+        window = &table.window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
 
     QPushButton* button(const char* name) { return window->findChild<QPushButton*>(QLatin1String(name)); }
@@ -111,11 +98,9 @@ protected:
     fs::path dir = scratch.path();
     fs::path file = dir / "settings.ini";
     std::unique_ptr<IniSettingsStore> store;
-    Random random{99};
-    MonkeySound sound;
-    QStringList prompts;
-    std::unique_ptr<TableComposition> root;
-    std::unique_ptr<MainWindow> window;
+    TestTable table;
+    QStringList& prompts = table.prompts;
+    MainWindow* window = nullptr;
 };
 
 TEST_P(FailedWrite, TellsThePlayerAndKeepsTheTableAndItsBalance)

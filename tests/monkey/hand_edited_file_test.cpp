@@ -8,14 +8,11 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/table_composition.h"
-#include "cards/random.h"
-#include "monkey.h"
 #include "settings/ini_settings_store.h"
 #include "settings/stored_values.h"
-#include "ui/main_window.h"
-#include "../support/file_text.h"
-#include "../support/scratch_folder.h"
+#include "support/file_text.h"
+#include "support/scratch_folder.h"
+#include "support/table_fixture.h"
 
 namespace {
 
@@ -35,22 +32,14 @@ TEST(HandEditedFile, KeepsItsBalanceAndEveryForeignLineThroughAStartAndACashOut)
     spit(file, text);
 
     IniSettingsStore store(file);
-    Random random(7);
-    MonkeySound sound;
-    QStringList prompts;
-    TableServices services;
-    services.settings = &store;
-    services.random = &random;
-    services.sound = &sound;
-    services.prompt = [&prompts](QWidget*, const QString& said) { prompts << said; };
-    services.dataDir = QStringLiteral(VANTORO_DATA_DIR);
-    const TableComposition root(std::move(services));
-    MainWindow window(root.services());
-    ASSERT_TRUE(window.load());
-    window.show();
+    TestTable table;
+    table.settings = &store;
+    ASSERT_TRUE(table.open(7));
+    MainWindow& window = table.window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.model().credits(), 50000);
-    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(table.prompts.isEmpty()) << table.prompts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(table.startQuestions.isEmpty()) << table.startQuestions.join(QLatin1Char('|')).toStdString();
 
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdCashOut")), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,27 +30,6 @@ namespace {
 
 constexpr std::array<int16_t, 5> kTestHand{51, 49, 50, 48, 52};
 
-// Processes events until pred() holds; false when the time runs out.
-template <typename Pred>
-bool waitFor(Pred pred, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!pred()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-bool samePicture(const QPixmap& a, const QPixmap& b)
-{
-    if (a.cacheKey() == b.cacheKey())
-        return true;
-    return a.toImage() == b.toImage();
-}
-
 std::string handText(const HandArray& a)
 {
     std::ostringstream s;
@@ -67,7 +45,7 @@ int64_t saturated(int64_t v)
 
 } // namespace
 
-Monkey::Monkey(uint64_t seed, int actions) : m_seed(seed), m_actions(actions), m_rng(seed), m_tableRandom(seed ^ 0x7AB1E)
+Monkey::Monkey(uint64_t seed, int actions) : m_seed(seed), m_actions(actions), m_rng(seed), m_tableSeed(seed ^ 0x7AB1E)
 {
     m_refEvaluator.HE_Initialize();
 }
@@ -107,23 +85,16 @@ void Monkey::fail(const std::string& what)
 
 bool Monkey::openWindow()
 {
-    TableServices services;
-    services.settings = &m_store;
-    services.random = &m_tableRandom;
-    services.sound = &m_sound;
-    services.prompt = [this](QWidget*, const QString& text) { m_prompts << text; };
-    services.aboutBox = [](QWidget*) {};
-    services.dataDir = QStringLiteral(VANTORO_DATA_DIR);
     // The reset dialog stays the table's own: it is answered by answerDialog.
-    m_window.reset();
-    m_root = std::make_unique<TableComposition>(std::move(services));
-    m_window = std::make_unique<MainWindow>(m_root->services());
-    if (!m_window->load()) {
+    m_table.realResetDialog = true;
+    // Seeded at the first start; every restart goes on with the same generator.
+    const bool started = m_table.random ? m_table.openAgain() : m_table.open(m_tableSeed);
+    m_window = m_table.isOpen() ? &m_table.window() : nullptr;
+    if (!started) {
         fail("start-up failed: " + m_prompts.join(" | ").toStdString());
         return false;
     }
-    m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window.get())) {
+    if (!QTest::qWaitForWindowExposed(m_window)) {
         fail("the window never showed");
         return false;
     }
@@ -142,11 +113,8 @@ bool Monkey::openWindow()
 
 void Monkey::closeWindow()
 {
-    if (m_window) {
-        m_window->close();
-        m_window.reset();
-    }
-    m_root.reset();
+    m_table.close();
+    m_window = nullptr;
 }
 
 // An access key presses its button and clicks it 100 ms later, from a timer.
@@ -160,7 +128,7 @@ void Monkey::settleButtons()
                 return true;
         return false;
     };
-    if (m_window && m_window->isVisible() && !waitFor([&] { return !anyDown(); }, 2000))
+    if (m_window && m_window->isVisible() && !waitUntil([&] { return !anyDown(); }, 2000, WaitPace::Busy))
         fail("a button stayed pressed");
 }
 
@@ -168,10 +136,10 @@ void Monkey::settleButtons()
 // or a restart the table is made active again before the next action.
 void Monkey::activate()
 {
-    if (QApplication::activeWindow() == m_window.get())
+    if (QApplication::activeWindow() == m_window)
         return;
     m_window->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_window.get()))
+    if (!QTest::qWaitForWindowActive(m_window))
         fail("the table never became the active window");
 }
 
@@ -205,7 +173,7 @@ bool Monkey::run()
             break;
         if (m_window->model().revealing()) {
             inputDuringReveal();
-            if (!waitFor([this] { return !m_window->model().revealing(); }, 60000))
+            if (!waitUntil([this] { return !m_window->model().revealing(); }, 60000, WaitPace::Busy))
                 fail("the reveal never ended");
         }
         while (QWidget* popup = QApplication::activePopupWidget())
@@ -314,7 +282,7 @@ void Monkey::clickSomething()
     for (QWidget* w : all) {
         if (w->objectName().isEmpty() || w->objectName() == QLatin1String("cboPlaySounds") || !w->isVisible())
             continue;
-        if (!m_window->rect().contains(w->mapTo(m_window.get(), w->rect().center())))
+        if (!m_window->rect().contains(w->mapTo(m_window, w->rect().center())))
             continue;
         controls.push_back(w);
     }
@@ -348,8 +316,8 @@ void Monkey::clickSomething()
 void Monkey::key(int k, Qt::KeyboardModifiers modifiers)
 {
     QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != m_window.get())
-        target = m_window.get();
+    if (!target || target->window() != m_window)
+        target = m_window;
     QTest::keyClick(target, Qt::Key(k), modifiers);
 }
 

@@ -15,25 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "cards/random.h"
 #include "cashier/cashier.h"
 #include "eval/hand_evaluator.h"
-#include "app/table_composition.h"
-#include "settings/settings_store.h"
-#include "ui/main_window.h"
-#include "ui/table_sound.h"
+#include "support/table_fixture.h"
 
 class QWidget;
 class frmResetBalance;
-
-class MonkeySound : public ITableSound {
-public:
-    void pumpTheJam(std::string_view event) override { events.emplace_back(event); }
-    void setPlayStatus(bool play) override { playStatus.push_back(play); }
-    void shutDown() override {}
-    std::vector<std::string> events;
-    std::vector<bool> playStatus;
-};
 
 // Everything about the play that an action may change, taken before it.
 struct TableSnapshot {
@@ -97,14 +84,15 @@ private:
     uint64_t m_seed;
     int m_actions;
     std::mt19937_64 m_rng;
+    uint64_t m_tableSeed; // the table's generator, apart from the monkey's own
     int m_done = 0;
 
-    MemorySettingsStore m_store;
-    Random m_tableRandom;
-    MonkeySound m_sound;
-    QStringList m_prompts;
-    std::unique_ptr<TableComposition> m_root;
-    std::unique_ptr<MainWindow> m_window;
+    // The table of the window tests, with the table's own reset dialog.
+    TestTable m_table;
+    MemorySettingsStore& m_store = m_table.store;
+    RecordingTableSound& m_sound = m_table.sound;
+    QStringList& m_prompts = m_table.prompts;
+    MainWindow* m_window = nullptr; // the open window, or none
 
     // The ledger: what the balance must be.
     int64_t m_expected = 0;

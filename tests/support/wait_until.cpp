@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-bool waitUntil(const std::function<bool()>& pred, int timeoutMs)
+bool waitUntil(const std::function<bool()>& pred, int timeoutMs, WaitPace pace)
 {
     QElapsedTimer timer;
     timer.start();
@@ -12,7 +12,8 @@ bool waitUntil(const std::function<bool()>& pred, int timeoutMs)
         if (timer.elapsed() > timeoutMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QTest::qSleep(1); // a worker thread may be what pred() waits for
+        if (pace == WaitPace::Resting)
+            QTest::qSleep(1);
     }
     return true;
 }

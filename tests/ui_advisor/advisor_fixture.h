@@ -6,7 +6,7 @@
 
 #include "analysis/hold_analysis.h"
 #include "settings/advisor_values.h"
-#include "table_fixture.h"
+#include "support/table_fixture.h"
 #include "ui/advisor_window.h"
 #include "ui/picture_box.h"
 

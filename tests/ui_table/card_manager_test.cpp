@@ -5,7 +5,7 @@
 #include "images/button_images.h"
 #include "images/card_manager.h"
 #include "images/picture_loader.h"
-#include "table_fixture.h"
+#include "support/table_fixture.h"
 
 namespace {
 

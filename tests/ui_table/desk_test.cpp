@@ -10,7 +10,7 @@
 #include "cards/games.h"
 #include "images/card_manager.h"
 #include "settings/settings_keys.h"
-#include "table_fixture.h"
+#include "support/table_fixture.h"
 #include "ui/picture_box.h"
 
 using namespace settings_keys;

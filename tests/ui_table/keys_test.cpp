@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "images/card_manager.h"
-#include "table_fixture.h"
+#include "support/table_fixture.h"
 #include "ui/advisor_window.h"
 #include "ui/picture_box.h"
 

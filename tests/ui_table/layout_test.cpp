@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "table_fixture.h"
+#include "support/table_fixture.h"
 #include "ui/picture_box.h"
 #include "ui/small_hand_frame.h"
 

@@ -12,8 +12,8 @@
 #include "cashier/cashier.h"
 #include "eval/hand_evaluator.h"
 #include "model/table_model.h"
+#include "support/table_fixture.h"
 #include "table/table_play.h"
-#include "table_fixture.h"
 
 namespace {
 

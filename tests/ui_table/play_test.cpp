@@ -8,7 +8,7 @@
 #include "eval/category.h"
 #include "images/button_images.h"
 #include "images/card_manager.h"
-#include "table_fixture.h"
+#include "support/table_fixture.h"
 #include "ui/picture_box.h"
 #include "ui/result_colours.h"
 #include "ui/small_hand_frame.h"

@@ -8,7 +8,7 @@
 
 #include "cards/games.h"
 #include "images/card_manager.h"
-#include "table_fixture.h"
+#include "support/table_fixture.h"
 #include "ui/picture_box.h"
 #include "ui/data_paths.h"
 #include "ui/small_hand_frame.h"

@@ -2,7 +2,7 @@
 // the few long ones the notes below name, at the largest size that fits), and
 // looks the same whatever the screen's logical DPI: CTest runs this file once
 // more at 120 dpi.
-#include "table_fixture.h"
+#include "support/table_fixture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

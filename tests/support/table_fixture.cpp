@@ -1,8 +1,5 @@
-#include "table_fixture.h"
-#include "../support/table_application.h"
+#include "support/table_fixture.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -11,31 +8,6 @@
 #include "ui/picture_box.h"
 #include "ui/small_hand_frame.h"
 
-namespace {
-// One QApplication for the whole run, made after main() has started.
-class QtEnvironment : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        ensureTableApplication("ui_table_test");
-    }
-};
-const auto* const kQt = testing::AddGlobalTestEnvironment(new QtEnvironment);
-} // namespace
-
-bool waitUntil(const std::function<bool()>& pred, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!pred()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QTest::qSleep(1);
-    }
-    return true;
-}
-
 QImage pictureFile(const QString& relativePath)
 {
     QImage image(QStringLiteral(VANTORO_DATA_DIR "/") + relativePath);
@@ -43,29 +15,45 @@ QImage pictureFile(const QString& relativePath)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-bool samePicture(const QPixmap& a, const QPixmap& b)
+TestTable::TestTable() : dataDir(QStringLiteral(VANTORO_DATA_DIR)) {}
+
+TestTable::~TestTable()
 {
-    return a.toImage().convertToFormat(QImage::Format_ARGB32) == b.toImage().convertToFormat(QImage::Format_ARGB32);
+    discard();
 }
 
-void TableTest::SetUp()
+bool TestTable::open(uint64_t seed)
 {
-    random.reset();
-}
-
-void TableTest::TearDown()
-{
-    m_window.reset();
-    m_root.reset();
-}
-
-bool TableTest::open(uint64_t seed)
-{
-    m_window.reset();
-    m_root.reset();
+    discard();
     random = std::make_unique<Random>(seed);
+    return start();
+}
+
+bool TestTable::openAgain()
+{
+    discard();
+    if (!random)
+        random = std::make_unique<Random>(20070301);
+    return start();
+}
+
+void TestTable::close()
+{
+    if (m_window)
+        m_window->close();
+    discard();
+}
+
+void TestTable::discard()
+{
+    m_window.reset();
+    m_root.reset();
+}
+
+bool TestTable::start()
+{
     TableServices services;
-    services.settings = &store;
+    services.settings = settings;
     services.additions = &additions;
     services.random = random.get();
     services.sound = &sound;
@@ -93,45 +81,45 @@ bool TableTest::open(uint64_t seed)
     return true;
 }
 
-PictureBox* TableTest::picture(const QString& name) { return child<PictureBox>(name); }
-QPushButton* TableTest::button(const QString& name) { return child<QPushButton>(name); }
-QLabel* TableTest::label(const QString& name) { return child<QLabel>(name); }
-SmallHandFrame* TableTest::frame(int k) { return child<SmallHandFrame>(QStringLiteral("frmSmallHand_%1").arg(k)); }
+PictureBox* TestTable::picture(const QString& name) { return child<PictureBox>(name); }
+QPushButton* TestTable::button(const QString& name) { return child<QPushButton>(name); }
+QLabel* TestTable::label(const QString& name) { return child<QLabel>(name); }
+SmallHandFrame* TestTable::frame(int k) { return child<SmallHandFrame>(QStringLiteral("frmSmallHand_%1").arg(k)); }
 
-PictureBox* TableTest::smallCard(int k, int position)
+PictureBox* TestTable::smallCard(int k, int position)
 {
     return child<PictureBox>(QStringLiteral("pic%1_%2").arg(position + 1).arg(k));
 }
 
-void TableTest::click(QWidget* widget)
+void TestTable::click(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-void TableTest::clickButton(const char* name)
+void TestTable::clickButton(const char* name)
 {
     click(button(QLatin1String(name)));
 }
 
-void TableTest::fastest()
+void TestTable::fastest()
 {
     while (window().speedDelay() != 0)
         clickButton("cmdSpeed");
 }
 
-void TableTest::drawAndWait()
+void TestTable::drawAndWait()
 {
     clickButton("cmdDeal");
     ASSERT_TRUE(waitUntil([this] { return !model().revealing(); }));
 }
 
-void TableTest::storeBalance(const std::string& text)
+void TestTable::storeBalance(const std::string& text)
 {
     using namespace settings_keys;
     store.write(kBalanceApp, kBalanceSection, kBalanceKey, text);
 }
 
-void TableTest::storeSoundLevel(const std::string& text)
+void TestTable::storeSoundLevel(const std::string& text)
 {
     using namespace settings_keys;
     store.write(kSoundApp, kSoundSection, kSoundLevelKey, text);
@@ -149,13 +137,23 @@ std::optional<std::string> storedIn(ISettingsStore& store, std::string_view app,
 }
 } // namespace
 
-std::optional<std::string> TableTest::stored(std::string_view app, std::string_view section, std::string_view key)
+std::optional<std::string> TestTable::stored(std::string_view app, std::string_view section, std::string_view key)
 {
     return storedIn(store, app, section, key);
 }
 
-std::optional<std::string> TableTest::storedAddition(std::string_view app, std::string_view section,
+std::optional<std::string> TestTable::storedAddition(std::string_view app, std::string_view section,
                                                      std::string_view key)
 {
     return storedIn(additions, app, section, key);
+}
+
+void TableTest::SetUp()
+{
+    random.reset();
+}
+
+void TableTest::TearDown()
+{
+    discard();
 }

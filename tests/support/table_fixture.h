@@ -1,54 +1,52 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "app/table_composition.h"
 #include "cards/random.h"
 #include "settings/settings_store.h"
+#include "support/recording_table_sound.h"
+#include "support/same_picture.h"
+#include "support/wait_until.h"
 #include "ui/main_window.h"
-#include "ui/table_sound.h"
 
 class PictureBox;
 class QPushButton;
 class QLabel;
 class SmallHandFrame;
 
-// Records what the table asks of its sound manager.
-class RecordingSound : public ITableSound {
-public:
-    void pumpTheJam(std::string_view event) override { events.emplace_back(event); }
-    void setPlayStatus(bool play) override { playStatus.push_back(play); }
-    void shutDown() override { ++shutDowns; }
-
-    std::vector<std::string> events;
-    std::vector<bool> playStatus;
-    int shutDowns = 0;
-};
-
-// Processes events until pred() holds or the time runs out.
-bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 10000);
 // The picture file's decoded pixels, to compare with what a box shows.
 QImage pictureFile(const QString& relativePath);
-bool samePicture(const QPixmap& a, const QPixmap& b);
 
-// One table window over an in-memory store, a seeded generator, a recording
-// sound manager and recorded message boxes. The reset dialog is answered by
-// resetAnswer (nothing stored, not accepted, unless a test says otherwise).
-class TableTest : public testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+// One table window over an in-memory store (or a store the test gives), a
+// seeded generator, a recording sound manager and recorded message boxes. The
+// reset dialog is answered by resetAnswer (nothing stored, not accepted,
+// unless a test says otherwise). A plain class, so that a driver of its own
+// (the monkey) plays the same table the widget tests do.
+class TestTable {
+public:
+    TestTable();
+    ~TestTable();
+    TestTable(const TestTable&) = delete;
+    TestTable& operator=(const TestTable&) = delete;
 
     // Builds the window, runs its start-up and shows it; false if start-up failed.
     bool open(uint64_t seed = 20070301);
+    // The next run over the same store, the generator going on where it was.
+    bool openAgain();
+    // Closes the window as its close box does and drops it and its services.
+    void close();
+    // Drops the window and its services without closing it first.
+    void discard();
+    bool isOpen() const { return m_window != nullptr; }
     MainWindow& window() { return *m_window; }
     // The truth about the play the window shows.
     const TableModel& model() { return m_window->model(); }
@@ -74,14 +72,19 @@ protected:
     void drawAndWait();
     void storeBalance(const std::string& text);
     void storeSoundLevel(const std::string& text);
+    // What the in-memory store holds at that address; none when nothing is there.
     std::optional<std::string> stored(std::string_view app, std::string_view section, std::string_view key);
     // The same in the additions store (what the game keeps beyond the table's values).
     std::optional<std::string> storedAddition(std::string_view app, std::string_view section, std::string_view key);
 
     MemorySettingsStore store;
+    // What the game keeps beyond the table's values (the advisor's).
     MemorySettingsStore additions;
+    // Where the table keeps its settings: store, unless a test gives another
+    // (a real file) before open().
+    ISettingsStore* settings = &store;
     std::unique_ptr<Random> random;
-    RecordingSound sound;
+    RecordingTableSound sound;
     QStringList prompts;
     // The question about unreadable settings: asked texts, and the answer
     // (by default the player starts afresh).
@@ -92,9 +95,19 @@ protected:
     std::function<bool(ISettingsStore&)> resetAnswer = [](ISettingsStore&) { return false; };
     bool realResetDialog = false; // the table's own frmResetBalance instead of resetAnswer
     int aboutBoxes = 0;
-    QString dataDir = QStringLiteral(VANTORO_DATA_DIR);
+    QString dataDir;
 
 private:
+    bool start();
+
     std::unique_ptr<TableComposition> m_root;
     std::unique_ptr<MainWindow> m_window;
+};
+
+// The table as a GoogleTest fixture: a fresh generator for every test, the
+// window gone when the test ends.
+class TableTest : public testing::Test, public TestTable {
+protected:
+    void SetUp() override;
+    void TearDown() override;
 };
