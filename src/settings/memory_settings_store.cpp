@@ -21,7 +21,7 @@ std::string MemorySettingsStore::read(std::string_view app, std::string_view sec
     return it == values.end() ? std::string(defaultValue) : it->second;
 }
 
-bool MemorySettingsStore::remove(std::string_view app, std::string_view section, std::string_view key)
+bool MemorySettingsStore::mayChange()
 {
     ++writes;
     if (!unreadableReason().empty()) {
@@ -32,6 +32,13 @@ bool MemorySettingsStore::remove(std::string_view app, std::string_view section,
         m_error = "the settings could not be written (simulated failure)";
         return false;
     }
+    return true;
+}
+
+bool MemorySettingsStore::remove(std::string_view app, std::string_view section, std::string_view key)
+{
+    if (!mayChange())
+        return false;
     values.erase(joinKey(app, section, key));
     return true;
 }
@@ -39,15 +46,8 @@ bool MemorySettingsStore::remove(std::string_view app, std::string_view section,
 bool MemorySettingsStore::write(std::string_view app, std::string_view section, std::string_view key,
                                 std::string_view value)
 {
-    ++writes;
-    if (!unreadableReason().empty()) {
-        m_error = unreadable;
+    if (!mayChange())
         return false;
-    }
-    if (failWrites) {
-        m_error = "the settings could not be written (simulated failure)";
-        return false;
-    }
     values[joinKey(app, section, key)] = std::string(value);
     return true;
 }

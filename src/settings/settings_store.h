@@ -57,5 +57,8 @@ public:
     std::map<std::string, std::string> values; // "app\x1fsection\x1fkey" -> text
 
 private:
+    // Counts the attempt; false (with the reason) when the hooks refuse it.
+    bool mayChange();
+
     std::string m_error;
 };

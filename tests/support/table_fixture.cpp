@@ -1,10 +1,12 @@
 #include "support/table_fixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include "settings/settings_keys.h"
+#include "ui/advisor_window.h"
 #include "ui/picture_box.h"
 #include "ui/small_hand_frame.h"
 
@@ -156,4 +158,27 @@ void TableTest::SetUp()
 void TableTest::TearDown()
 {
     discard();
+}
+
+void TestTable::press(Qt::Key key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &window(), key);
+}
+
+void TestTable::openAdvisor()
+{
+    if (!advisor().isOpen())
+        press(Qt::Key_F2);
+    ASSERT_TRUE(advisor().isOpen());
+    ASSERT_TRUE(waitUntil([this] { return advisor().isVisible(); }));
+}
+
+uint8_t TestTable::heldMask()
+{
+    uint8_t mask = 0;
+    for (int p = 0; p < 5; ++p)
+        if (model().play().isHeld(p))
+            mask |= uint8_t(1u << p);
+    return mask;
 }

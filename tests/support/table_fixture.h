@@ -18,6 +18,8 @@
 #include "support/wait_until.h"
 #include "ui/main_window.h"
 
+class AdvisorWindow;
+
 class PictureBox;
 class QPushButton;
 class QLabel;
@@ -65,6 +67,14 @@ public:
     PictureBox* smallCard(int k, int position); // position 0..4
 
     void click(QWidget* widget);
+    // Keys as the player types them: to the control that has the focus.
+    void press(Qt::Key key);
+    AdvisorWindow& advisor() { return *window().advisor(); }
+    // Opens the advisor unless it is open already (as it is in a run after
+    // one that left it open).
+    void openAdvisor();
+    // The held positions of the large hand, bit p for position p.
+    uint8_t heldMask();
     void clickButton(const char* name);
     // Speed 0, so a draw reveals as fast as the event loop goes.
     void fastest();

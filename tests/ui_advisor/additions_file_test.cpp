@@ -6,6 +6,8 @@
 #include <QTest>
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "analysis/play_statistics.h"
 #include "app/table_composition.h"
@@ -23,26 +25,38 @@ struct Files {
     std::filesystem::path settings, additions;
 };
 
-// Starts the real table over the settings file, as the game does, and ends it
-// with Cash Out (which writes the table's own values).
-void playOnce(const Files& files, const std::function<void(MainWindow&)>& check)
-{
-    IniSettingsStore store(files.settings);
-    Random random(11);
+// The real table over a settings file, built as the game builds it.
+struct TableOverFile {
+    explicit TableOverFile(const std::filesystem::path& settingsFile) : store(settingsFile)
+    {
+        TableServices services;
+        services.settings = &store;
+        services.random = &random;
+        services.sound = &sound;
+        services.prompt = [this](QWidget*, const QString& said) { prompts << said; };
+        services.dataDir = QStringLiteral(VANTORO_DATA_DIR);
+        root = std::make_unique<TableComposition>(std::move(services));
+        window = std::make_unique<MainWindow>(root->services());
+    }
+
+    IniSettingsStore store;
+    Random random{11};
     RecordingTableSound sound;
     QStringList prompts;
-    TableServices services;
-    services.settings = &store;
-    services.random = &random;
-    services.sound = &sound;
-    services.prompt = [&prompts](QWidget*, const QString& said) { prompts << said; };
-    services.dataDir = QStringLiteral(VANTORO_DATA_DIR);
-    const TableComposition root(std::move(services));
-    MainWindow window(root.services());
+    std::unique_ptr<TableComposition> root;
+    std::unique_ptr<MainWindow> window;
+};
+
+// Starts the table, checks it, and ends it with Cash Out (which writes the
+// table's own values).
+void playOnce(const Files& files, const std::function<void(MainWindow&)>& check)
+{
+    TableOverFile table(files.settings);
+    MainWindow& window = *table.window;
     ASSERT_TRUE(window.load());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(table.prompts.isEmpty()) << table.prompts.join(QLatin1Char('|')).toStdString();
     check(window);
     QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("cmdCashOut")), Qt::LeftButton);
 }
@@ -91,23 +105,13 @@ TEST(AdditionsFile, AnAdditionsFileThatCannotBeWrittenLeavesTheValuesWhereTheyWe
     const std::string before = "[MOX50/Fsec]\nFset=700\n\n[Vantoro/Advisor]\nOpen=1\n";
     spit(files.settings, before);
 
-    IniSettingsStore store(files.settings);
-    Random random(11);
-    RecordingTableSound sound;
-    QStringList prompts;
-    TableServices services;
-    services.settings = &store;
-    services.random = &random;
-    services.sound = &sound;
-    services.prompt = [&prompts](QWidget*, const QString& said) { prompts << said; };
-    services.dataDir = QStringLiteral(VANTORO_DATA_DIR);
-    const TableComposition root(std::move(services));
-    MainWindow window(root.services());
-    ASSERT_TRUE(window.load());
+    TableOverFile table(files.settings);
+    ASSERT_TRUE(table.window->load());
+    const QStringList& prompts = table.prompts;
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_TRUE(prompts[0].contains("could not be moved")) << prompts[0].toStdString();
     // The advisor still finds its values, in the settings file for now.
-    EXPECT_TRUE(window.advisor()->isOpen());
+    EXPECT_TRUE(table.window->advisor()->isOpen());
     EXPECT_EQ(slurp(files.settings), before);
 }
 

@@ -13,24 +13,6 @@
 // The table with its advisor, over the table's own test fixture.
 class AdvisorTest : public TableTest {
 protected:
-    AdvisorWindow& advisor() { return *window().advisor(); }
-
-    // Keys as the player types them: to the control that has the focus.
-    void press(Qt::Key key)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : &window(), key);
-    }
-
-    // Opens it unless it is open already (as it is in a run after one that left it open).
-    void openAdvisor()
-    {
-        if (!advisor().isOpen())
-            press(Qt::Key_F2);
-        ASSERT_TRUE(advisor().isOpen());
-        ASSERT_TRUE(waitUntil([this] { return advisor().isVisible(); }));
-    }
-
     // Max Bet, then waits until the advisor has ranked the deal.
     void dealAndWait()
     {
@@ -52,15 +34,6 @@ protected:
         for (int p = 0; p < 5; ++p)
             if (model().play().isHeld(p) != bool(mask & (1u << p)))
                 click(picture(QStringLiteral("hand1_%1").arg(p)));
-    }
-
-    uint8_t heldMask()
-    {
-        uint8_t mask = 0;
-        for (int p = 0; p < 5; ++p)
-            if (model().play().isHeld(p))
-                mask |= uint8_t(1u << p);
-        return mask;
     }
 
     QTreeWidget* holdList() { return advisor().findChild<QTreeWidget*>(QStringLiteral("holdList")); }

@@ -16,33 +16,6 @@ namespace {
 class KeysTest : public TableTest {
 protected:
     bool isTestHand() { return model().play().largeHand()[4] == 52 && model().play().largeHand()[0] == 51; }
-
-    AdvisorWindow& advisor() { return *window().advisor(); }
-
-    // Keys as the player types them: to the control that has the focus.
-    void press(Qt::Key key)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : &window(), key);
-    }
-
-    // Opens it unless it is open already (as it is in a run after one that left it open).
-    void openAdvisor()
-    {
-        if (!advisor().isOpen())
-            press(Qt::Key_F2);
-        ASSERT_TRUE(advisor().isOpen());
-        ASSERT_TRUE(waitUntil([this] { return advisor().isVisible(); }));
-    }
-
-    uint8_t heldMask()
-    {
-        uint8_t mask = 0;
-        for (int p = 0; p < 5; ++p)
-            if (model().play().isHeld(p))
-                mask |= uint8_t(1u << p);
-        return mask;
-    }
 };
 
 TEST_F(KeysTest, DigitsHoldTheirCardsAsAClickDoes)
