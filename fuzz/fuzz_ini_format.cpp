@@ -65,19 +65,24 @@ std::string_view withoutLineEnd(std::string_view line)
     return line;
 }
 
-// `after` is `before` with only the line of one entry changed, or that
-// entry's line added (with a blank line and its header when the section is
-// new, and a line end for a last line that had none).
-void checkOnlyThatLineChanged(std::string_view before, std::string_view after, bool existed, std::string_view app,
-                              std::string_view section, std::string_view key, std::string_view value)
+// A byte-order mark is no line, and it stays: checks that, then drops it from both.
+void skipByteOrderMark(std::string_view& before, std::string_view& after)
 {
-    // A byte-order mark is no line, and it stays.
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (before.substr(0, bom.size()) == bom) {
         CHECK(after.substr(0, bom.size()) == bom);
         before.remove_prefix(bom.size());
         after.remove_prefix(bom.size());
     }
+}
+
+// `after` is `before` with only the line of one entry changed, or that
+// entry's line added (with a blank line and its header when the section is
+// new, and a line end for a last line that had none).
+void checkOnlyThatLineChanged(std::string_view before, std::string_view after, bool existed, std::string_view app,
+                              std::string_view section, std::string_view key, std::string_view value)
+{
+    skipByteOrderMark(before, after);
     const auto in = linesOf(before), out = linesOf(after);
     size_t prefix = 0;
     while (prefix < in.size() && prefix < out.size() && in[prefix] == out[prefix])
@@ -138,12 +143,7 @@ void checkRemoved(const ini::Document& doc, const Flat& flat, const Address& add
     CHECK(flatten(edited) == expected);
 
     std::string_view before = doc.text(), after = edited.text();
-    constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (before.substr(0, bom.size()) == bom) {
-        CHECK(after.substr(0, bom.size()) == bom);
-        before.remove_prefix(bom.size());
-        after.remove_prefix(bom.size());
-    }
+    skipByteOrderMark(before, after);
     const auto in = linesOf(before), out = linesOf(after);
     size_t i = 0;
     for (const std::string_view line : out) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
@@ -19,6 +20,7 @@
 #include "settings/ini_settings_store.h"
 #include "settings/settings_keys.h"
 #include "settings/stored_values.h"
+#include "support/file_size_limit.h"
 #include "support/file_text.h"
 #include "support/scratch_folder.h"
 #include "support/table_fixture.h"
@@ -70,11 +72,7 @@ protected:
                 fs::remove(file);
                 fs::create_directories(file / "in the way");
             } else {
-                getrlimit(RLIMIT_FSIZE, &old);
-                oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-                rlimit small = old;
-                small.rlim_cur = 4096;
-                setrlimit(RLIMIT_FSIZE, &small);
+                full.emplace();
             }
         }
         ~FaultOn()
@@ -82,16 +80,12 @@ protected:
             if (fault == Fault::FolderInTheWay) {
                 fs::remove_all(file);
                 std::ofstream(file, std::ios::binary) << saved;
-            } else {
-                setrlimit(RLIMIT_FSIZE, &old);
-                std::signal(SIGXFSZ, oldHandler);
             }
         }
         Fault fault;
         fs::path file;
         std::string saved;
-        rlimit old{};
-        void (*oldHandler)(int) = nullptr;
+        std::optional<FileSizeLimit> full;
     };
 
     ScratchFolder scratch{"vantoro-failed-write"};

@@ -1,5 +1,6 @@
 #include "settings/ini_settings_store.h"
 #include "settings/settings_keys.h"
+#include "support/file_size_limit.h"
 #include "support/file_text.h"
 #include "support/scratch_folder.h"
 
@@ -223,15 +224,12 @@ TEST_F(IniSettingsStoreTest, AFullDiskKeepsTheOldFile)
     storeAllFour(store);
     const std::string before = slurp(file);
 
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = store.write("big", "value", "x", std::string(10000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    {
+        const FileSizeLimit full;
+        ASSERT_TRUE(full.active());
+        written = store.write("big", "value", "x", std::string(10000, 'x'));
+    }
 
     EXPECT_FALSE(written);
     EXPECT_NE(store.lastError().find("Could not write"), std::string::npos) << store.lastError();

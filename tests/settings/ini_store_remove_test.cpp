@@ -3,6 +3,7 @@
 #include "settings/ini_format.h"
 #include "settings/ini_settings_store.h"
 #include "settings/settings_store.h"
+#include "support/file_size_limit.h"
 #include "support/file_text.h"
 #include "support/scratch_folder.h"
 
@@ -190,15 +191,12 @@ TEST_F(StoreRemove, AFailedRewriteKeepsTheOldFile)
     spit(file, before);
     IniSettingsStore store(file);
 
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool removed = store.remove("V", "A", "Open");
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool removed = true;
+    {
+        const FileSizeLimit full;
+        ASSERT_TRUE(full.active());
+        removed = store.remove("V", "A", "Open");
+    }
 
     EXPECT_FALSE(removed);
     EXPECT_NE(store.lastError().find("Could not write"), std::string::npos) << store.lastError();
