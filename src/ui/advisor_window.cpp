@@ -295,6 +295,7 @@ void AdvisorWindow::onBackgroundReady()
     }
     m_working = waiting;
 }
+
 void AdvisorWindow::saveStatistics()
 {
     if (writeAdvisorStatistics(m_settings, m_statistics.toText()))
