@@ -9,6 +9,7 @@
 #include "app/single_table.h"
 #include "app/table_composition.h"
 #include "app/window_gone_watch.h"
+#include "settings/additions_store.h"
 #include "settings/ini_settings_store.h"
 #include "settings/settings_store.h"
 #include "ui/data_paths.h"
@@ -118,6 +119,7 @@ int main(int argc, char* argv[])
         // This copy alone uses the settings folder now: temporaries that an
         // ended copy left behind when it was killed mid-write can go.
         IniSettingsStore(settingsFile).removeStaleTemporaryFiles();
+        IniSettingsStore(additionsPathBeside(settingsFile)).removeStaleTemporaryFiles();
         break;
     case InstanceLock::State::HeldElsewhere: tellAlreadyRunning(settingsFile); return kAlreadyRunning;
     case InstanceLock::State::Unavailable:
