@@ -118,16 +118,20 @@ TEST_F(SecondCopyTest, TheCopyWithTheLockRemovesStaleTemporariesOnly)
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(m_settings.toStdString()).parent_path();
     fs::create_directories(folder);
-    const fs::path stale = folder / ".settings.ini.Ab12Cd"; // a writer killed an hour ago
-    const fs::path fresh = folder / ".settings.ini.Xy34Zw"; // a write that may still be under way
-    for (const fs::path& p : {stale, fresh})
+    // Of the settings file and of the additions file beside it.
+    const fs::path stale[] = {folder / ".settings.ini.Ab12Cd", folder / ".additions.ini.Ef56Gh"}; // killed an hour ago
+    const fs::path fresh[] = {folder / ".settings.ini.Xy34Zw", folder / ".additions.ini.Jk78Lm"}; // may be under way
+    for (const fs::path& p : {stale[0], stale[1], fresh[0], fresh[1]})
         std::ofstream(p) << "[MOX50/Fsec]\nFset=1\n";
-    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    for (const fs::path& p : stale)
+        fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(1));
 
     QProcess* game = startGame();
     ASSERT_TRUE(waitUntilRunning(game)) << game->readAllStandardError().toStdString();
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(fresh));
+    for (const fs::path& p : stale)
+        EXPECT_FALSE(fs::exists(p)) << p;
+    for (const fs::path& p : fresh)
+        EXPECT_TRUE(fs::exists(p)) << p;
 }
 
 } // namespace
