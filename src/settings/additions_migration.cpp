@@ -14,7 +14,7 @@ struct Address {
     std::string_view app, section, key;
 };
 
-// What the table's store held beyond the written game. The statistics last:
+// What the table's store held beyond the table's own values. The statistics last:
 // a move that fails part-way must not leave them in the additions store,
 // where the next start would keep them over those played meanwhile (the
 // advisor stays on the table's store until the move is made).

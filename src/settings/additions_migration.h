@@ -3,8 +3,8 @@
 
 #include "settings/settings_store.h"
 
-// The game keeps two files: the table's settings, holding exactly what the
-// written game stores, and the additions beside it, holding everything the
+// The game keeps two files: the table's settings, holding exactly the
+// table's own values, and the additions beside it, holding everything the
 // game keeps beyond that (the advisor's open state and statistics first).
 // Older versions kept the advisor's values in the table's settings; this
 // moves them, once, without losing any.

@@ -8,9 +8,9 @@
 
 // The additions file: "additions.ini" in the folder of the table's settings
 // file, written the same atomic, lossless way. Everything the game keeps
-// beyond the written game's own settings goes there (the advisor's open
+// beyond the table's own settings goes there (the advisor's open
 // state and statistics first), so the table's settings file holds exactly
-// what the written game stores.
+// the table's own values.
 std::filesystem::path additionsPathBeside(const std::filesystem::path& settingsFile);
 // additionsPathBeside(defaultSettingsPath()).
 std::filesystem::path defaultAdditionsPath();
@@ -36,7 +36,7 @@ struct Additions {
 //
 // The window half then hands additions.advisorStore (never the table's store
 // directly) to everything that reads or writes the advisor's values, keeps
-// the table's store for the written game's own values, shows a non-empty note
+// the table's store for the table's own values, shows a non-empty note
 // once, and keeps the Additions alive as long as the table. An additions file
 // that cannot be read is told by store->unreadableReason(), as the table's is.
 // Later features that keep values of their own (recall, zoom, pay-table

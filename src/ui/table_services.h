@@ -17,7 +17,7 @@ class QWidget;
 // Tests fill in what they want to control and let the root do the rest.
 // Objects given here are not owned and must outlive the window.
 struct TableServices {
-    ISettingsStore* settings = nullptr; // the table's own values, exactly what the written game stores
+    ISettingsStore* settings = nullptr; // the table's own values, exactly what the table itself stores
     // Everything the game keeps beyond those (the advisor's open state and
     // statistics): the additions file beside the settings file, never the
     // table's store (see settings/additions_store.h).

@@ -1,6 +1,6 @@
 // Moving the advisor's values out of the table's settings into the additions
 // file: nobody loses statistics, a value already moved is never replaced by
-// an old copy, and the table's settings end as the written game stores them.
+// an old copy, and the table's settings end as the table itself stores them.
 #include "settings/additions_migration.h"
 #include "settings/additions_store.h"
 #include "settings/advisor_values.h"
@@ -200,7 +200,7 @@ TEST(MigrateAdditions, AMoveThatFailsPartWayLosesNoStatisticsPlayedMeanwhile)
 
 class AdditionsFiles : public testing::Test {
 protected:
-    // What the table's store writes for the written game: balance, sound level
+    // What the table's store writes for the table itself: balance, sound level
     // and both counters, in the order a session writes them.
     static void writeTableValues(ISettingsStore& store, int round)
     {
