@@ -26,11 +26,11 @@ QPainterPath sparkle(QPointF c, qreal r)
 
 } // namespace
 
-QImage resultBanner(const QString& category)
+QImage resultBanner(const QString& category, qreal ratio)
 {
-    QImage img = kit::canvas(kBannerWidth, kBannerHeight, QColor(20, 40, 150));
+    QImage img = kit::canvas(kBannerWidth, kBannerHeight, QColor(20, 40, 150), ratio);
     QPainter p(&img);
-    kit::prepare(p);
+    kit::prepare(p, kBannerWidth, kBannerHeight);
     const QRectF all(0, 0, kBannerWidth, kBannerHeight);
 
     // Blue frame with a light edge, a gold line, then the yellow plate.
@@ -75,6 +75,7 @@ void generateBanners(Output& out)
         if (name.empty())
             continue; // no win shows no banner
         const QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
-        out.gif(QStringLiteral("Cards/") + text + QStringLiteral(".gif"), resultBanner(text));
+        out.gifs(QStringLiteral("Cards/") + text + QStringLiteral(".gif"), kBannerWidth, kBannerHeight,
+                 [&](qreal ratio) { return resultBanner(text, ratio); });
     }
 }

@@ -9,11 +9,11 @@ namespace {
 
 // Both kinds of button: a bevelled grey key on the felt. Pressed, the key
 // sinks, darkens and its lettering lights up.
-QImage key(int width, int height, const QStringList& lines, bool pressed, qreal capHeight)
+QImage key(int width, int height, const QStringList& lines, bool pressed, qreal capHeight, qreal ratio)
 {
-    QImage img = kit::canvas(width, height, kit::kFelt);
+    QImage img = kit::canvas(width, height, kit::kFelt, ratio);
     QPainter p(&img);
-    kit::prepare(p);
+    kit::prepare(p, width, height);
     const QRectF all(0, 0, width, height);
     const qreal radius = 7;
 
@@ -63,14 +63,14 @@ struct GameButton {
 
 } // namespace
 
-QImage gameButton(const QStringList& lines, bool pressed)
+QImage gameButton(const QStringList& lines, bool pressed, qreal ratio)
 {
-    return key(kGameButtonWidth, kGameButtonHeight, lines, pressed, 8);
+    return key(kGameButtonWidth, kGameButtonHeight, lines, pressed, 8, ratio);
 }
 
-QImage holdButton(bool pressed)
+QImage holdButton(bool pressed, qreal ratio)
 {
-    return key(kHoldButtonWidth, kHoldButtonHeight, {QStringLiteral("HOLD")}, pressed, 11);
+    return key(kHoldButtonWidth, kHoldButtonHeight, {QStringLiteral("HOLD")}, pressed, 11, ratio);
 }
 
 void generateButtons(Output& out)
@@ -83,9 +83,11 @@ void generateButtons(Output& out)
     };
     for (const GameButton& b : buttons) {
         const QString base = QStringLiteral("buttons/") + QLatin1String(b.file);
-        out.gif(base + QStringLiteral(".gif"), gameButton(b.lines, false));
-        out.gif(base + QStringLiteral("-down.gif"), gameButton(b.lines, true));
+        for (const bool pressed : {false, true})
+            out.gifs(base + (pressed ? QStringLiteral("-down.gif") : QStringLiteral(".gif")), kGameButtonWidth,
+                     kGameButtonHeight, [&](qreal ratio) { return gameButton(b.lines, pressed, ratio); });
     }
-    out.gif(QStringLiteral("buttons/holdbutton-up.gif"), holdButton(false));
-    out.gif(QStringLiteral("buttons/holdbutton-down.gif"), holdButton(true));
+    for (const bool pressed : {false, true})
+        out.gifs(pressed ? QStringLiteral("buttons/holdbutton-down.gif") : QStringLiteral("buttons/holdbutton-up.gif"),
+                 kHoldButtonWidth, kHoldButtonHeight, [&](qreal ratio) { return holdButton(pressed, ratio); });
 }

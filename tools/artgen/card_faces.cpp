@@ -174,11 +174,11 @@ void drawJokerFace(QPainter& p, int value)
 
 } // namespace
 
-QImage largeFace(int value, int suit)
+QImage largeFace(int value, int suit, qreal ratio)
 {
-    QImage img = kit::canvas(kLargeCardWidth, kLargeCardHeight, kit::kFelt);
+    QImage img = kit::canvas(kLargeCardWidth, kLargeCardHeight, kit::kFelt, ratio);
     QPainter p(&img);
-    kit::prepare(p);
+    kit::prepare(p, kLargeCardWidth, kLargeCardHeight);
     const QRectF card(0, 0, kLargeCardWidth, kLargeCardHeight);
     drawCardBlank(p, card, isWildDeuce(value, suit) ? QColor(255, 252, 232) : QColor(255, 255, 253));
     if (isJoker(suit))
@@ -195,12 +195,12 @@ QImage largeFace(int value, int suit)
     return img;
 }
 
-QImage smallFace(int value, int suit)
+QImage smallFace(int value, int suit, qreal ratio)
 {
     const bool wild = isWildDeuce(value, suit);
-    QImage img = kit::canvas(kSmallCardWidth, kSmallCardHeight, Qt::white);
+    QImage img = kit::canvas(kSmallCardWidth, kSmallCardHeight, Qt::white, ratio);
     QPainter p(&img);
-    kit::prepare(p);
+    kit::prepare(p, kSmallCardWidth, kSmallCardHeight);
     if (wild)
         p.fillRect(QRectF(1, 1, kSmallCardWidth - 2, kSmallCardHeight - 2), QColor(255, 236, 140));
     p.setPen(QPen(QColor(150, 150, 150), 1));
@@ -252,11 +252,11 @@ void latticePanel(QPainter& p, const QRectF& panel, qreal step, qreal radius)
 
 } // namespace
 
-QImage largeBack()
+QImage largeBack(qreal ratio)
 {
-    QImage img = kit::canvas(kLargeBackWidth, kLargeBackHeight, kit::kFelt);
+    QImage img = kit::canvas(kLargeBackWidth, kLargeBackHeight, kit::kFelt, ratio);
     QPainter p(&img);
-    kit::prepare(p);
+    kit::prepare(p, kLargeBackWidth, kLargeBackHeight);
     const QRectF card(0, 0, kLargeBackWidth, kLargeBackHeight);
     drawCardBlank(p, card, QColor(255, 255, 253));
     const QRectF panel = card.adjusted(5, 5, -5, -5);
@@ -280,11 +280,11 @@ QImage largeBack()
     return img;
 }
 
-QImage smallBack()
+QImage smallBack(qreal ratio)
 {
-    QImage img = kit::canvas(kSmallCardWidth, kSmallCardHeight, Qt::white);
+    QImage img = kit::canvas(kSmallCardWidth, kSmallCardHeight, Qt::white, ratio);
     QPainter p(&img);
-    kit::prepare(p);
+    kit::prepare(p, kSmallCardWidth, kSmallCardHeight);
     p.setPen(QPen(QColor(150, 150, 150), 1));
     p.drawRect(QRectF(0.5, 0.5, kSmallCardWidth - 1, kSmallCardHeight - 1));
     latticePanel(p, QRectF(2, 2, kSmallCardWidth - 4, kSmallCardHeight - 4), 4, 0.5);
@@ -307,9 +307,11 @@ void generateCards(Output& out)
         card.setValue(int16_t(value));
         card.setSuit(int16_t(suit));
         const QString name = QString::fromStdString(card.toString()) + QStringLiteral(".gif");
-        out.gif(QStringLiteral("Cards/") + name, largeFace(value, suit));
-        out.gif(QStringLiteral("Cards/small cards/") + name, smallFace(value, suit));
+        out.gifs(QStringLiteral("Cards/") + name, kLargeCardWidth, kLargeCardHeight,
+                 [&](qreal ratio) { return largeFace(value, suit, ratio); });
+        out.gifs(QStringLiteral("Cards/small cards/") + name, kSmallCardWidth, kSmallCardHeight,
+                 [&](qreal ratio) { return smallFace(value, suit, ratio); });
     }
-    out.gif(QStringLiteral("Cards/card-back.gif"), largeBack());
-    out.gif(QStringLiteral("Cards/small cards/small-card-backs.gif"), smallBack());
+    out.gifs(QStringLiteral("Cards/card-back.gif"), kLargeBackWidth, kLargeBackHeight, largeBack);
+    out.gifs(QStringLiteral("Cards/small cards/small-card-backs.gif"), kSmallCardWidth, kSmallCardHeight, smallBack);
 }

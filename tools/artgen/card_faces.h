@@ -13,10 +13,11 @@ constexpr int kLargeBackHeight = 137;
 constexpr int kSmallCardWidth = 17;
 constexpr int kSmallCardHeight = 33;
 
-QImage largeFace(int value, int suit);
-QImage smallFace(int value, int suit);
-QImage largeBack();
-QImage smallBack();
+// Each at the pixel density `ratio` (1 is the layout's size).
+QImage largeFace(int value, int suit, qreal ratio = 1);
+QImage smallFace(int value, int suit, qreal ratio = 1);
+QImage largeBack(qreal ratio = 1);
+QImage smallBack(qreal ratio = 1);
 
 // Every card name the deck can take, in "Cards/" and "Cards/small cards/",
 // and both backs.

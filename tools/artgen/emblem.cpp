@@ -92,15 +92,15 @@ void drawBandLogo(QPainter& p, const QRectF& box)
     p.fillPath(name, goldMetal(mid - 6, mid + 6));
 }
 
-QImage aboutLogo()
+QImage aboutLogo(qreal ratio)
 {
-    QImage img = kit::canvas(kLogoWidth, kLogoHeight, QColor(255, 192, 128));
+    QImage img = kit::canvas(kLogoWidth, kLogoHeight, QColor(255, 192, 128), ratio);
     QPainter p(&img);
-    kit::prepare(p);
+    kit::prepare(p, kLogoWidth, kLogoHeight);
     QRadialGradient glow(QPointF(90, 90), 90);
     glow.setColorAt(0, QColor(255, 236, 190));
     glow.setColorAt(1, QColor(255, 192, 128));
-    p.fillRect(img.rect(), glow);
+    p.fillRect(QRect(0, 0, kLogoWidth, kLogoHeight), glow);
 
     // A royal flush in spades, fanned about a point below the cards.
     const QString ranks[] = {"10", "J", "Q", "K", "A"};
@@ -137,12 +137,12 @@ QImage aboutLogo()
     return img;
 }
 
-QImage appIcon(int size)
+QImage appIcon(int size, qreal ratio)
 {
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = kit::canvas(size, size, Qt::transparent, ratio);
     QPainter p(&img);
     kit::prepare(p);
+    size = img.width(); // the detail suits the pixels there are
     p.scale(size / 64.0, size / 64.0); // drawn on a 64-unit grid
     QPainterPath tile;
     tile.addRoundedRect(QRectF(1, 1, 62, 62), 12, 12);
@@ -167,8 +167,9 @@ QImage appIcon(int size)
 
 void generateEmblems(Output& out)
 {
-    out.gif(QStringLiteral("art/logo.gif"), aboutLogo());
-    out.png(QStringLiteral("art/icon.png"), appIcon(48));
+    out.gifs(QStringLiteral("art/logo.gif"), kLogoWidth, kLogoHeight, aboutLogo);
+    out.pngs(QStringLiteral("art/icon.png"), 48, 48, [](qreal ratio) { return appIcon(48, ratio); });
     for (int size : kIconSizes)
-        out.png(QStringLiteral("art/icons/%1.png").arg(size), appIcon(size));
+        out.pngs(QStringLiteral("art/icons/%1.png").arg(size), size, size,
+                 [size](qreal ratio) { return appIcon(size, ratio); });
 }

@@ -13,7 +13,8 @@ constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 // box's logo (a fan of a royal flush over a chip, on the box's orange) and
 // the window icon (two aces on felt).
 void drawBandLogo(QPainter& p, const QRectF& box);
-QImage aboutLogo();
-QImage appIcon(int size);
+QImage aboutLogo(qreal ratio = 1);
+// `size` px square at 1x, drawn at the pixel density `ratio`.
+QImage appIcon(int size, qreal ratio = 1);
 // "art/logo.gif", "art/icon.png" (48 px) and "art/icons/<size>.png".
 void generateEmblems(Output& out);

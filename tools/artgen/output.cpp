@@ -3,9 +3,47 @@
 #include "file_mode.h"
 #include "gif_writer.h"
 
+#include "images/pixel_density.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+
+Output::Output(QString root, std::vector<qreal> densities)
+    : m_root(std::move(root)),
+      m_densities(densities.empty() ? std::vector<qreal>(kPictureDensities.begin(), kPictureDensities.end())
+                                    : std::move(densities))
+{
+}
+
+void Output::eachDensity(const QString& relativePath, int width, int height, const Drawing& draw,
+                         void (Output::*write)(const QString&, const QImage&))
+{
+    for (qreal ratio : m_densities) {
+        const QString path = QString::fromStdString(densityPath(relativePath.toStdString(), ratio));
+        const QImage image = draw(ratio);
+        const QSize want(densitySize(width, ratio), densitySize(height, ratio));
+        if (image.size() != want)
+            m_errors << QStringLiteral("%1: drawn %2 x %3, not %4 x %5")
+                            .arg(path)
+                            .arg(image.width())
+                            .arg(image.height())
+                            .arg(want.width())
+                            .arg(want.height());
+        else
+            (this->*write)(path, image);
+    }
+}
+
+void Output::gifs(const QString& relativePath, int width, int height, const Drawing& draw)
+{
+    eachDensity(relativePath, width, height, draw, &Output::gif);
+}
+
+void Output::pngs(const QString& relativePath, int width, int height, const Drawing& draw)
+{
+    eachDensity(relativePath, width, height, draw, &Output::png);
+}
 
 QString Output::prepare(const QString& relativePath)
 {

@@ -1,5 +1,7 @@
 #include "paint_kit.h"
 
+#include "images/pixel_density.h"
+
 #include <QFontDatabase>
 #include <QTransform>
 
@@ -22,9 +24,9 @@ QFont font(Face face)
     return f;
 }
 
-QImage canvas(int width, int height, QColor fill)
+QImage canvas(int width, int height, QColor fill, qreal ratio)
 {
-    QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage img(densitySize(width, ratio), densitySize(height, ratio), QImage::Format_ARGB32_Premultiplied);
     img.fill(fill);
     return img;
 }
@@ -34,6 +36,14 @@ void prepare(QPainter& p)
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+void prepare(QPainter& p, int width, int height)
+{
+    prepare(p);
+    const QPaintDevice* device = p.device();
+    if (device->width() != width || device->height() != height)
+        p.scale(qreal(device->width()) / width, qreal(device->height()) / height);
 }
 
 QPainterPath fittedText(const QString& text, Face face, const QRectF& box, Qt::Alignment align, qreal minCondense)

@@ -11,11 +11,11 @@
 
 using kit::Face;
 
-QImage payTablePicture(const QString& gameName, const std::vector<PayPictureRow>& rows)
+QImage payTablePicture(const QString& gameName, const std::vector<PayPictureRow>& rows, qreal ratio)
 {
-    QImage img = kit::canvas(kPayTableWidth, kPayTableHeight, kit::kGold);
+    QImage img = kit::canvas(kPayTableWidth, kPayTableHeight, kit::kGold, ratio);
     QPainter p(&img);
-    kit::prepare(p);
+    kit::prepare(p, kPayTableWidth, kPayTableHeight);
     const QRectF all(0, 0, kPayTableWidth, kPayTableHeight);
     const QRectF inner = all.adjusted(2, 2, -2, -2);
 
@@ -73,7 +73,8 @@ void generatePayTables(Output& out)
         const auto rows = payPictureRows(game.id);
         const QString folder = QString::fromUtf8(game.payTableFolder.data(), qsizetype(game.payTableFolder.size()));
         const QString name = QString::fromUtf8(game.name.data(), qsizetype(game.name.size()));
-        out.gif(folder + QStringLiteral("5pay.gif"), payTablePicture(name, rows));
+        out.gifs(folder + QStringLiteral("5pay.gif"), kPayTableWidth, kPayTableHeight,
+                 [&](qreal ratio) { return payTablePicture(name, rows, ratio); });
         out.text(folder + QStringLiteral("5pay.txt"), QByteArray::fromStdString(payRowsText(rows)));
     }
 }

@@ -4,6 +4,8 @@
 #include "output.h"
 #include "paint_kit.h"
 
+#include "images/pixel_density.h"
+
 #include <QLinearGradient>
 
 #include <algorithm>
@@ -79,12 +81,13 @@ void labelRightTo(QPainter& p, const QString& text, int right, int top, int bott
 
 } // namespace
 
-QImage tableBackground()
+QImage tableBackground(qreal ratio)
 {
-    QImage img(kBackgroundWidth, kBackgroundHeight, QImage::Format_RGB32);
+    // The felt's grain is woven pixel by pixel at the picture's own density.
+    QImage img(densitySize(kBackgroundWidth, ratio), densitySize(kBackgroundHeight, ratio), QImage::Format_RGB32);
     paintFelt(img);
     QPainter p(&img);
-    kit::prepare(p);
+    kit::prepare(p, kBackgroundWidth, kBackgroundHeight);
 
     // Gold lines round the pay table, the game buttons and the player's
     // displays; the cards lie on plain felt.
@@ -130,11 +133,11 @@ QImage tableBackground()
     return img;
 }
 
-QImage holdTag()
+QImage holdTag(qreal ratio)
 {
-    QImage img = kit::canvas(kHoldTagWidth, kHoldTagHeight, QColor(40, 30, 0));
+    QImage img = kit::canvas(kHoldTagWidth, kHoldTagHeight, QColor(40, 30, 0), ratio);
     QPainter p(&img);
-    kit::prepare(p);
+    kit::prepare(p, kHoldTagWidth, kHoldTagHeight);
     const QRectF plate(1, 1, kHoldTagWidth - 2, kHoldTagHeight - 2);
     QLinearGradient yellow(plate.topLeft(), plate.bottomLeft());
     yellow.setColorAt(0, QColor(255, 250, 150));
@@ -152,6 +155,6 @@ QImage holdTag()
 
 void generateTableArt(Output& out)
 {
-    out.gif(QStringLiteral("art/background.gif"), tableBackground());
-    out.gif(QStringLiteral("art/hold.gif"), holdTag());
+    out.gifs(QStringLiteral("art/background.gif"), kBackgroundWidth, kBackgroundHeight, tableBackground);
+    out.gifs(QStringLiteral("art/hold.gif"), kHoldTagWidth, kHoldTagHeight, holdTag);
 }
