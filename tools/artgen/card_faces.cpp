@@ -280,6 +280,9 @@ QImage largeBack(qreal ratio)
     return img;
 }
 
+// The large back at a small hand's size: the same red lattice, white frame
+// and gold-ringed white spade, with fewer, bolder strokes so that 17 x 33
+// pixels still read as that back rather than as noise.
 QImage smallBack(qreal ratio)
 {
     QImage img = kit::canvas(kSmallCardWidth, kSmallCardHeight, Qt::white, ratio);
@@ -287,7 +290,20 @@ QImage smallBack(qreal ratio)
     kit::prepare(p, kSmallCardWidth, kSmallCardHeight);
     p.setPen(QPen(QColor(150, 150, 150), 1));
     p.drawRect(QRectF(0.5, 0.5, kSmallCardWidth - 1, kSmallCardHeight - 1));
-    latticePanel(p, QRectF(2, 2, kSmallCardWidth - 4, kSmallCardHeight - 4), 4, 0.5);
+    const QRectF panel(2, 2, kSmallCardWidth - 4, kSmallCardHeight - 4);
+    latticePanel(p, panel, 5, 1);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(panel.adjusted(1.4, 1.4, -1.4, -1.4));
+
+    const QPointF c(kSmallCardWidth / 2.0, kSmallCardHeight / 2.0);
+    QRadialGradient medal(c, 6);
+    medal.setColorAt(0, QColor(170, 16, 28));
+    medal.setColorAt(1, QColor(120, 6, 16));
+    p.setPen(QPen(kit::kGold, 1.3));
+    p.setBrush(medal);
+    p.drawEllipse(c, 4.6, 6.6);
+    p.fillPath(kit::suitPath(1, QRectF(c.x() - 3, c.y() - 3.4, 6, 6.8)), QColor(255, 250, 235));
     return img;
 }
 

@@ -45,6 +45,58 @@ void miniCard(QPainter& p, qreal w, qreal h, const QString& rank, int suit, bool
                    ink);
 }
 
+// The logo's fan: five cards of 50 x 72 turned about a point below them, 15
+// degrees apart, each over the one to its left. The next card's edge crosses
+// a card about 25 px from its left side at the height of the index, so the
+// index (rank over suit, 17 px wide) shows whole on every card.
+constexpr qreal kFanCardWidth = 50;
+constexpr qreal kFanCardHeight = 72;
+constexpr qreal kFanCardRadius = 5;
+const QPointF kFanPivot(90.5, 150);
+constexpr qreal kFanReach = 128; // from the pivot to the cards' top edge
+const QRectF kFanRank(2.5, 4, 15, 12);
+const QRectF kFanSuit(4, 19, 12, 12);
+const QRectF kFanCentre(11, 24, 28, 30); // the top card's own large mark
+const QPointF kFanShadow(1.5, 2);
+const QPointF kChipCentre(90.5, 124);
+constexpr qreal kChipRadius = 23;
+const QRectF kRibbon(10, 160, 161, 26);
+
+QPainterPath cardOutline()
+{
+    QPainterPath card;
+    card.addRoundedRect(QRectF(0, 0, kFanCardWidth, kFanCardHeight), kFanCardRadius, kFanCardRadius);
+    return card;
+}
+
+QPainterPath ribbonPath(const QRectF& ribbon)
+{
+    QPainterPath band;
+    band.moveTo(ribbon.left(), ribbon.top());
+    band.lineTo(ribbon.right(), ribbon.top());
+    band.lineTo(ribbon.right() - 8, ribbon.center().y());
+    band.lineTo(ribbon.right(), ribbon.bottom());
+    band.lineTo(ribbon.left(), ribbon.bottom());
+    band.lineTo(ribbon.left() + 8, ribbon.center().y());
+    band.closeSubpath();
+    return band;
+}
+
+// One card of the fan in its own coordinates: paper, edge, the corner index
+// and, on the top card alone, its large mark (on the others it would be cut).
+void fanCard(QPainter& p, const QString& rank, int suit, bool top)
+{
+    const QPainterPath card = cardOutline();
+    p.fillPath(card.translated(kFanShadow), QColor(0, 0, 0, 70));
+    p.fillPath(card, QColor(255, 255, 252));
+    p.strokePath(card, QPen(QColor(110, 110, 110), 1));
+    const QColor ink = kit::suitColour(suit);
+    p.fillPath(kit::fittedText(rank, Face::SansBold, kFanRank, Qt::AlignHCenter, 0.6), ink);
+    p.fillPath(kit::suitPath(suit, kFanSuit), ink);
+    if (top)
+        p.fillPath(kit::suitPath(suit, kFanCentre), ink);
+}
+
 void chip(QPainter& p, QPointF c, qreal r)
 {
     p.setPen(Qt::NoPen);
@@ -92,6 +144,31 @@ void drawBandLogo(QPainter& p, const QRectF& box)
     p.fillPath(name, goldMetal(mid - 6, mid + 6));
 }
 
+LogoLayout logoLayout()
+{
+    LogoLayout layout;
+    const QString ranks[] = {"10", "J", "Q", "K", "A"};
+    for (int i = 0; i < 5; ++i) {
+        FanCard card;
+        card.rank = ranks[i];
+        card.suit = 1; // a royal flush in spades
+        card.place.translate(kFanPivot.x(), kFanPivot.y());
+        card.place.rotate(-30 + i * 15);
+        card.place.translate(-kFanCardWidth / 2, -kFanReach);
+        card.outline = card.place.map(cardOutline());
+        QPainterPath ink;
+        ink.addRect(kFanRank);
+        ink.addRect(kFanSuit);
+        if (i == 4)
+            ink.addRect(kFanCentre);
+        card.ink = card.place.map(ink);
+        layout.fan.push_back(card);
+    }
+    layout.chip.addEllipse(kChipCentre, kChipRadius, kChipRadius);
+    layout.ribbon = ribbonPath(kRibbon);
+    return layout;
+}
+
 QImage aboutLogo(qreal ratio)
 {
     QImage img = kit::canvas(kLogoWidth, kLogoHeight, QColor(255, 192, 128), ratio);
@@ -103,28 +180,18 @@ QImage aboutLogo(qreal ratio)
     p.fillRect(QRect(0, 0, kLogoWidth, kLogoHeight), glow);
 
     // A royal flush in spades, fanned about a point below the cards.
-    const QString ranks[] = {"10", "J", "Q", "K", "A"};
-    const QPointF pivot(90.5, 150);
-    for (int i = 0; i < 5; ++i) {
+    const LogoLayout layout = logoLayout();
+    for (const FanCard& card : layout.fan) {
         p.save();
-        p.translate(pivot);
-        p.rotate(-30 + i * 15);
-        p.translate(-25, -128);
-        miniCard(p, 50, 72, ranks[i], 1, true);
+        p.setTransform(card.place, true);
+        fanCard(p, card.rank, card.suit, &card == &layout.fan.back());
         p.restore();
     }
-    chip(p, QPointF(90.5, 124), 23);
+    chip(p, kChipCentre, kChipRadius);
 
     // A red ribbon with the words.
-    const QRectF ribbon(10, 160, 161, 26);
-    QPainterPath band;
-    band.moveTo(ribbon.left(), ribbon.top());
-    band.lineTo(ribbon.right(), ribbon.top());
-    band.lineTo(ribbon.right() - 8, ribbon.center().y());
-    band.lineTo(ribbon.right(), ribbon.bottom());
-    band.lineTo(ribbon.left(), ribbon.bottom());
-    band.lineTo(ribbon.left() + 8, ribbon.center().y());
-    band.closeSubpath();
+    const QRectF& ribbon = kRibbon;
+    const QPainterPath& band = layout.ribbon;
     QLinearGradient red(ribbon.topLeft(), ribbon.bottomLeft());
     red.setColorAt(0, QColor(220, 30, 40));
     red.setColorAt(1, QColor(130, 0, 10));
