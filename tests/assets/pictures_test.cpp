@@ -1,16 +1,28 @@
 // Every picture the game can ask for exists after a build, decodes, has the
-// size the window's layout binds, and looks like what it stands for.
+// size the window's layout binds, and looks like what it stands for; beside
+// it lie its copies for denser screens, drawn anew at their own size.
+// The 1x files are pinned byte for byte in pictures_1x.sha256: the layout
+// was made with them. A deliberate change of a picture rewrites that table,
+// from the build's data folder:
+//   cd build/bin && find Cards buttons PayTables art -type f ! -name '*@*'
+//     \( -name '*.gif' -o -name '*.png' \) | LC_ALL=C sort | xargs -d '\n' sha256sum
+//     > ../../tests/assets/pictures_1x.sha256   (one line)
 #include "cards/game_state.h"
 #include "cards/games.h"
 #include "eval/category.h"
+#include "images/pixel_density.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -28,6 +40,12 @@ QImage load(const QString& relative, QString* error = nullptr)
     if (error)
         *error = reader.errorString();
     return img.convertToFormat(QImage::Format_RGB32);
+}
+
+// The file of `relative` at a pixel density, as the window names it.
+QString atDensity(const QString& relative, double ratio)
+{
+    return QString::fromStdString(densityPath(relative.toStdString(), ratio));
 }
 
 QString fromView(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -99,6 +117,73 @@ TEST_P(PictureFile, ExistsDecodesAndHasItsLayoutSize)
     }
 }
 
+// Each denser copy has each side of the 1x size times the density, rounded
+// as densitySize() rounds it, so the window can place it without reading it.
+TEST_P(PictureFile, HasItsDenserCopiesBesideIt)
+{
+    const Picture& want = GetParam();
+    for (double ratio : kPictureDensities) {
+        if (ratio == 1.0)
+            continue;
+        const QString path = atDensity(want.path, ratio);
+        QString error;
+        const QImage img = load(path, &error);
+        ASSERT_FALSE(img.isNull()) << qPrintable(path) << ": " << qPrintable(error);
+        EXPECT_EQ(img.size(), QSize(densitySize(want.size.width(), ratio), densitySize(want.size.height(), ratio)))
+            << qPrintable(path) << " is " << img.width() << " x " << img.height();
+        QImageReader reader(dataPath(path));
+        EXPECT_EQ(reader.format(), QImageReader(dataPath(want.path)).format()) << qPrintable(path);
+    }
+}
+
+// How much of a picture no resampling of its 1x file could give. An
+// enlargement by repeating pixels leaves every aligned 2 x 2 block one
+// colour; a smooth (bilinear) one never steps by more than half the largest
+// step of the 1x, so never by more than 160 in a channel. A picture drawn
+// anew at 2x has antialiased edges across blocks and full-contrast steps.
+struct Detail {
+    long splitBlocks = 0; // aligned 2 x 2 blocks of more than one colour
+    long blocks = 0;
+    long sharpSteps = 0; // neighbours differing by more than 160 in a channel
+};
+
+Detail detail(const QImage& img)
+{
+    Detail d;
+    for (int y = 0; y + 1 < img.height(); y += 2)
+        for (int x = 0; x + 1 < img.width(); x += 2) {
+            const QRgb c = img.pixel(x, y);
+            ++d.blocks;
+            d.splitBlocks += !(c == img.pixel(x + 1, y) && c == img.pixel(x, y + 1) && c == img.pixel(x + 1, y + 1));
+        }
+    const auto step = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    };
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (x + 1 < img.width() && step(img.pixel(x, y), img.pixel(x + 1, y)) > 160)
+                ++d.sharpSteps;
+            if (y + 1 < img.height() && step(img.pixel(x, y), img.pixel(x, y + 1)) > 160)
+                ++d.sharpSteps;
+        }
+    return d;
+}
+
+TEST_P(PictureFile, TwiceAsDenseIsDrawnNotEnlarged)
+{
+    const Picture& want = GetParam();
+    const QImage one = load(want.path);
+    const QImage two = load(atDensity(want.path, 2));
+    ASSERT_FALSE(one.isNull() || two.isNull()) << qPrintable(want.path);
+    const Detail drawn = detail(two);
+    const Detail repeated = detail(one.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const Detail smoothed = detail(one.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    EXPECT_GE(drawn.splitBlocks, repeated.splitBlocks + drawn.blocks / 100)
+        << qPrintable(want.path) << ": " << drawn.splitBlocks << " of " << drawn.blocks << " blocks split";
+    EXPECT_GE(drawn.sharpSteps, smoothed.sharpSteps + 20)
+        << qPrintable(want.path) << ": " << drawn.sharpSteps << " sharp steps, smoothed " << smoothed.sharpSteps;
+}
+
 std::string testName(const testing::TestParamInfo<Picture>& info)
 {
     std::string name;
@@ -108,6 +193,91 @@ std::string testName(const testing::TestParamInfo<Picture>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, PictureFile, testing::ValuesIn(expectedPictures()), testName);
+
+struct DensityName {
+    const char* path;
+    double ratio;
+    const char* named;
+};
+
+TEST(PictureDensity, NamesAndSizesAsTheWindowReadsThem)
+{
+    const DensityName names[] = {
+        {"Cards/13s.gif", 1, "Cards/13s.gif"},
+        {"Cards/13s.gif", 2, "Cards/13s@2x.gif"},
+        {"Cards/small cards/13s.gif", 1.5, "Cards/small cards/13s@1.5x.gif"},
+        {"Cards/Four of a Kind - 2,3,4.gif", 2, "Cards/Four of a Kind - 2,3,4@2x.gif"},
+        {"PayTables/JacksOrBetterPays/5pay.gif", 1.5, "PayTables/JacksOrBetterPays/5pay@1.5x.gif"},
+        {"art/icons/16.png", 2, "art/icons/16@2x.png"},
+        {"odd.folder/noextension", 2, "odd.folder/noextension@2x"},
+    };
+    for (const DensityName& n : names)
+        EXPECT_EQ(densityPath(n.path, n.ratio), n.named) << n.path << " at " << n.ratio;
+
+    // {1x side, ratio, pixels}: halves round up, each side on its own.
+    const int sizes[][3] = {{93, 15, 140}, {136, 15, 204}, {17, 15, 26}, {33, 15, 50}, {181, 15, 272},
+                            {195, 15, 293}, {869, 15, 1304}, {65, 15, 98},  {93, 20, 186}, {17, 20, 34},
+                            {33, 10, 33}};
+    for (const auto& s : sizes)
+        EXPECT_EQ(densitySize(s[0], s[1] / 10.0), s[2]) << s[0] << " at " << s[1] / 10.0;
+}
+
+// Every picture file in the data folder comes at every density, and every
+// denser copy has its 1x file: nothing the generator adds can miss a density
+// (or this list), and no stale copy lingers under a name nobody loads.
+TEST(Pictures, TheDataFolderHoldsEachPictureAtEachDensity)
+{
+    std::set<QString> expected;
+    for (const Picture& picture : expectedPictures())
+        for (double ratio : kPictureDensities)
+            expected.insert(atDensity(picture.path, ratio));
+    std::set<QString> found;
+    const QDir data(QStringLiteral(VANTORO_DATA_DIR));
+    for (const char* folder : {"Cards", "buttons", "PayTables", "art"}) {
+        QDirIterator it(data.filePath(QLatin1String(folder)), {QStringLiteral("*.gif"), QStringLiteral("*.png")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found.insert(data.relativeFilePath(it.next()));
+    }
+    for (const QString& path : expected)
+        EXPECT_TRUE(found.count(path)) << qPrintable(path) << " is missing";
+    for (const QString& path : found)
+        EXPECT_TRUE(expected.count(path)) << qPrintable(path) << " is no picture of the game at any density";
+}
+
+// "<sha256>  <path>" lines, as sha256sum writes them.
+std::map<QString, QByteArray> pinnedDigests()
+{
+    QFile file(QStringLiteral(VANTORO_SOURCE_DIR "/tests/assets/pictures_1x.sha256"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::map<QString, QByteArray> pinned;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const qsizetype gap = line.indexOf("  ");
+        if (gap != 64) {
+            ADD_FAILURE() << "pictures_1x.sha256: not a sha256sum line: " << line.constData();
+            continue;
+        }
+        pinned[QString::fromUtf8(line.mid(gap + 2))] = line.left(gap);
+    }
+    return pinned;
+}
+
+TEST(Pictures, TheOneXFilesAreThoseTheLayoutWasMadeWith)
+{
+    const std::map<QString, QByteArray> pinned = pinnedDigests();
+    ASSERT_FALSE(pinned.empty()) << "pictures_1x.sha256 cannot be read";
+    for (const Picture& picture : expectedPictures())
+        EXPECT_TRUE(pinned.count(picture.path)) << qPrintable(picture.path) << " has no digest in pictures_1x.sha256";
+    for (const auto& [path, sum] : pinned) {
+        QFile file(dataPath(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+        EXPECT_EQ(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex(), sum)
+            << qPrintable(path) << " is no longer the picture the layout was made with";
+    }
+}
 
 TEST(CardPictures, TheDeckNamesFiftyEightPictures)
 {
