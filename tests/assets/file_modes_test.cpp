@@ -1,6 +1,6 @@
 // The pictures, pay rows and sounds the generators write can be read by any
 // user, so a game built by one user runs for another, whatever the umask of
-// the build.
+// the build; and the picture generator's one option.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -69,6 +69,35 @@ TEST(GeneratedFiles, AreReadableByAllWhateverTheUmask)
         expectEveryKind(expectReadableByAll(folder));
         fs::remove_all(folder);
     }
+}
+
+// The bench draws 1x alone with --densities; a list the window could not
+// load from is refused before anything is written.
+TEST(PictureGenerator, DrawsTheDensitiesItIsToldAndRefusesOthers)
+{
+    const fs::path folder = fs::path(testing::TempDir()) / "vantoro_densities";
+    fs::remove_all(folder);
+    const std::string artgen = "QT_QPA_PLATFORM=offscreen " + quoted(VANTORO_ARTGEN);
+    for (const char* bad : {"3", "1.5", "2,1", "1,1", "1,2,x", ",1", "", "1;2"}) {
+        const std::string command = artgen + " --densities " + quoted(bad) + " " + quoted(folder) + " 2>/dev/null";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << command;
+        EXPECT_FALSE(fs::exists(folder)) << command << " wrote " << folder;
+    }
+
+    const std::string command = artgen + " --densities 1 " + quoted(folder) + " >/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    int pictures = 0;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder)) {
+        const std::string ext = e.path().extension().string();
+        if (ext != ".gif" && ext != ".png")
+            continue;
+        ++pictures;
+        EXPECT_EQ(e.path().filename().string().find('@'), std::string::npos) << e.path() << " at 1x alone";
+    }
+    EXPECT_GT(pictures, 0);
+    fs::remove_all(folder);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ QLinearGradient goldMetal(qreal top, qreal bottom)
 }
 
 // A playing card in a w x h box at the origin: a corner index and a large
-// centre mark, enough to read at logo and icon sizes.
+// centre mark, enough to read at icon sizes.
 void miniCard(QPainter& p, qreal w, qreal h, const QString& rank, int suit, bool index)
 {
     QPainterPath card;
