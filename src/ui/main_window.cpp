@@ -70,6 +70,8 @@ void MainWindow::connectControls()
     connect(m_ui.cmdAbout, &QPushButton::clicked, this, &MainWindow::cmdAbout_Click);
     for (int p = 0; p < 5; ++p) {
         connect(m_ui.hand1[p], &PictureBox::clicked, this, [this, p] { toggleHold(p); });
+        // A quick double-click on a card is one click to the player.
+        m_ui.hand1[p]->setDoubleClickIsOneClick(true);
         connect(m_ui.cmdHold[p], &PictureBox::clicked, this, [this, p] { toggleHold(p); });
         connect(m_ui.cmdHold[p], &PictureBox::pressed, this, [this, p] {
             m_ui.cmdHold[p]->setPicture(m_buttonImages.holdDown);
