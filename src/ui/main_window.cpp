@@ -249,6 +249,7 @@ bool MainWindow::load()
     if (!m_services.additionsNote.isEmpty())
         prompt(m_services.additionsNote);
     m_advisor = new AdvisorWindow(m_model, *m_services.additions, this);
+    m_advisor->setWarningPrompt(m_services.warnMistake);
     m_keys->watch(m_advisor);
     m_advisor->restore();
     return true;
