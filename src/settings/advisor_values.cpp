@@ -43,6 +43,11 @@ bool writeAdvisorGameStatistics(ISettingsStore& store, int32_t gameId, std::stri
     return store.write(kAdvisorApp, kAdvisorSection, gameStatisticsKey(gameId), text);
 }
 
+bool removeAdvisorGameStatistics(ISettingsStore& store, int32_t gameId)
+{
+    return store.remove(kAdvisorApp, kAdvisorSection, gameStatisticsKey(gameId));
+}
+
 StoredValue<bool> readWarnMistakes(ISettingsStore& store)
 {
     StoredValue<bool> r;

@@ -35,6 +35,7 @@ bool writeAdvisorStatistics(ISettingsStore& store, std::string_view text);
 // One game's statistics text, empty when there is none.
 std::string readAdvisorGameStatistics(ISettingsStore& store, int32_t gameId);
 bool writeAdvisorGameStatistics(ISettingsStore& store, int32_t gameId, std::string_view text);
+bool removeAdvisorGameStatistics(ISettingsStore& store, int32_t gameId);
 
 // Whether the player is warned before a costly draw; none -> off. Any text
 // but "0" or "1" also gives off (fellBack).

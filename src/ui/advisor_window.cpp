@@ -462,10 +462,7 @@ void AdvisorWindow::resetStatistics()
     bool removed = true;
     for (const GameInfo& game : allGames())
         if (!readAdvisorGameStatistics(m_settings, game.id).empty())
-            removed = m_settings.remove(settings_keys::kAdvisorApp, settings_keys::kAdvisorSection,
-                                        std::string(settings_keys::kAdvisorGameStatisticsPrefix) +
-                                            std::to_string(game.id)) &&
-                      removed;
+            removed = removeAdvisorGameStatistics(m_settings, game.id) && removed;
     if (!removed)
         m_note = QStringLiteral("The statistics could not be saved: %1")
                      .arg(QString::fromStdString(m_settings.lastError()));

@@ -95,6 +95,9 @@ TEST(AdvisorValues, TrainerValuesGoUnderTheirOwnKeysBesideTheTotal)
     EXPECT_EQ(readWarnThreshold(store), "10");
     EXPECT_EQ(readMistakeLog(store), "v1");
     EXPECT_EQ(store.values.size(), 6u);
+    ASSERT_TRUE(removeAdvisorGameStatistics(store, 333));
+    EXPECT_EQ(readAdvisorGameStatistics(store, 333), "");
+    EXPECT_EQ(readAdvisorGameStatistics(store, 340), "deuces and joker");
 }
 
 } // namespace
