@@ -1,13 +1,17 @@
 // The advisor as a trainer: the warning before a costly draw, from the mouse
 // and from the keys, and the log of the player's latest mistakes.
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "advisor_fixture.h"
 #include "analysis/mistake_log.h"
 #include "ui/advisor_text.h"
+#include "ui/message_box.h"
+#include "ui/table_look.h"
 
 namespace {
 
@@ -289,6 +293,43 @@ TEST_F(TrainerTest, DamagedStoredMistakesAreSkippedAndSaid)
         EXPECT_TRUE(advisorText("lblMistakesNote").contains("could not be read"));
         EXPECT_EQ(storedAddition(kApp, kSection, "Mistakes"), c.stored) << "kept until a mistake replaces it";
         close();
+    }
+}
+
+// The real warning box the composition root gives the table: the program's
+// title, its two buttons, and a hurried Enter or Escape changing the hold.
+TEST(DrawAnywayBox, TwoButtonsTheTitleAndChangeHoldByDefault)
+{
+    enum class Answer { ChangeHold, DrawAnyway, Enter, Escape };
+    const std::pair<Answer, bool> cases[] = {
+        {Answer::ChangeHold, false}, {Answer::DrawAnyway, true}, {Answer::Enter, false}, {Answer::Escape, false}};
+    for (const auto& [answer, drawn] : cases) {
+        SCOPED_TRACE(int(answer));
+        QString title;
+        QStringList buttons;
+        QTimer::singleShot(0, [&, answer = answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text();
+            auto byText = [box](const char* text) {
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == QLatin1String(text))
+                        return b;
+                return static_cast<QAbstractButton*>(nullptr);
+            };
+            switch (answer) {
+            case Answer::ChangeHold: byText("&Change hold")->click(); break;
+            case Answer::DrawAnyway: byText("&Draw anyway")->click(); break;
+            case Answer::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+            case Answer::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+            }
+        });
+        EXPECT_EQ(askDrawAnywayBox(nullptr, QStringLiteral("Your hold is expected to win less.")), drawn);
+        EXPECT_EQ(title, table_look::kTitle);
+        buttons.sort();
+        EXPECT_EQ(buttons, QStringList({QStringLiteral("&Change hold"), QStringLiteral("&Draw anyway")}));
     }
 }
 
