@@ -215,6 +215,26 @@ TEST_F(TrainerTest, NoWarningForTheBestHoldTheTestDealOrWithTheOptionOff)
     EXPECT_TRUE(additions.values.empty());
 }
 
+TEST_F(TrainerTest, ADrawBeforeTheGamesTablesStandWaitsForThemAndDecides)
+{
+    // Double Joker Poker is used by no other test here, so its tables are
+    // still being built when the first deal is drawn at once.
+    storeWarning("any");
+    ASSERT_TRUE(open(808));
+    fastest();
+    click(picture("picDoubleJokerPoker"));
+    ASSERT_EQ(model().gameState().currentGame, DOUBLE_JOKER_POKER);
+    clickButton("cmdMaxBet");
+    EXPECT_FALSE(advisor().ranking()) << "the tables are not there yet";
+    hold(0b00001);
+    clickButton("cmdDeal");
+    // The draw waited for the tables and judged the hold against them.
+    ASSERT_TRUE(advisor().ranking());
+    const bool costly = analysis::costlyHold(*advisor().ranking(), 0b00001, analysis::WarnThreshold::AnyCost).has_value();
+    EXPECT_EQ(mistakeWarnings.size(), costly ? 1 : 0);
+    EXPECT_EQ(model().phase() == TablePhase::Dealt, costly) << "kept dealt only when warned";
+}
+
 TEST_F(TrainerTest, MistakesAreListedNewestFirstCappedAtAHundredStoredAndCleared)
 {
     // A full log stored earlier: the next mistake pushes the oldest out.
