@@ -8,6 +8,7 @@
 #include "analysis/game_return.h"
 #include "analysis/game_tables.h"
 #include "analysis/hold_analysis.h"
+#include "analysis/mistake_warning.h"
 #include "cards/games.h"
 
 namespace {
@@ -41,6 +42,40 @@ void BM_RankHolds(benchmark::State& st)
     for (auto _ : st) {
         auto ranking = analysis::rankHolds(tables, deals[i++ % deals.size()]);
         benchmark::DoNotOptimize(ranking);
+    }
+    st.SetLabel(std::string(findGame(static_cast<int32_t>(st.range(0)))->name));
+}
+
+// The warning's decision at the draw, the deal already ranked: one hold of
+// the 32 judged against the threshold (must stay far under a millisecond).
+void BM_WarningDecision(benchmark::State& st)
+{
+    const auto& tables = analysis::gameTables(static_cast<int32_t>(st.range(0)));
+    const auto deals = someDeals(tables.table.deckSize(), 64);
+    std::vector<analysis::HoldRanking> rankings;
+    for (const auto& deal : deals)
+        rankings.push_back(analysis::rankHolds(tables, deal));
+    size_t i = 0;
+    for (auto _ : st) {
+        const auto& ranking = rankings[i % rankings.size()];
+        auto verdict = analysis::costlyHold(ranking, static_cast<uint8_t>(i % 32), analysis::WarnThreshold::AnyCost);
+        benchmark::DoNotOptimize(verdict);
+        ++i;
+    }
+    st.SetLabel(std::string(findGame(static_cast<int32_t>(st.range(0)))->name));
+}
+
+// The worst case at the draw: the deal's ranking is made then, and judged.
+void BM_RankAndWarn(benchmark::State& st)
+{
+    const auto& tables = analysis::gameTables(static_cast<int32_t>(st.range(0)));
+    const auto deals = someDeals(tables.table.deckSize(), 4096);
+    size_t i = 0;
+    for (auto _ : st) {
+        const auto ranking = analysis::rankHolds(tables, deals[i % deals.size()]);
+        auto verdict = analysis::costlyHold(ranking, static_cast<uint8_t>(i % 32), analysis::WarnThreshold::MoreThanOne);
+        benchmark::DoNotOptimize(verdict);
+        ++i;
     }
     st.SetLabel(std::string(findGame(static_cast<int32_t>(st.range(0)))->name));
 }
@@ -86,6 +121,8 @@ void allGameIds(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(BM_RankHolds)->Apply(allGameIds)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WarningDecision)->Apply(allGameIds)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RankAndWarn)->Apply(allGameIds)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildTables)->Apply(allGameIds)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Return)->Apply(allGameIds)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReturnAllFromScratch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

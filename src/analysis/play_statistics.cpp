@@ -101,6 +101,26 @@ void PlayStatistics::addPlay(int64_t bet, int64_t won, double chosenExpected, do
     }
 }
 
+void PlayStatistics::add(const PlayStatistics& other)
+{
+    m_plays = saturatingAdd(m_plays, other.m_plays);
+    m_bet = saturatingAdd(m_bet, other.m_bet);
+    // Each record is within its own bet, so the sum is within the summed
+    // bet unless that stopped at the top.
+    m_won = std::min(saturatingAdd(m_won, other.m_won), m_bet > kMostCounted / bestPayPerCredit()
+                                                            ? kMostCounted
+                                                            : m_bet * bestPayPerCredit());
+    const double expectedCap = mostWinnable(m_bet);
+    m_chosenExpected = std::min(m_chosenExpected + other.m_chosenExpected, expectedCap);
+    m_bestExpected = std::min(m_bestExpected + other.m_bestExpected, expectedCap);
+    int64_t room = kMostCounted - hands();
+    for (size_t c = 0; c < m_counts.size(); ++c) {
+        const int64_t taken = std::min(room, other.m_counts[c]);
+        m_counts[c] += taken;
+        room -= taken;
+    }
+}
+
 int64_t PlayStatistics::hands() const
 {
     // The counts never add up past INT64_MAX (addPlay and fromText see to it).

@@ -26,6 +26,9 @@ public:
     void addPlay(int64_t bet, int64_t won, double chosenExpected, double bestExpected,
                  std::span<const Category> hands);
     void reset() { *this = PlayStatistics(); }
+    // Adds another record's plays to these (the all-games total from each
+    // game's own), with the same stops at the top as addPlay.
+    void add(const PlayStatistics& other);
 
     int64_t plays() const { return m_plays; }
     int64_t bet() const { return m_bet; }

@@ -64,6 +64,8 @@ TableComposition::TableComposition(TableServices given) : m_services(std::move(g
         s.prompt = [](QWidget* parent, const QString& text) { showTableMessage(parent, text); };
     if (!s.askStartAfresh)
         s.askStartAfresh = askStartAfreshBox;
+    if (!s.warnMistake)
+        s.warnMistake = askDrawAnywayBox;
     if (!s.resetBalanceDialog)
         s.resetBalanceDialog = [prompt = s.prompt](ISettingsStore& settings, QWidget* parent) {
             frmResetBalance dialog(settings, parent);

@@ -25,3 +25,59 @@ bool writeAdvisorStatistics(ISettingsStore& store, std::string_view text)
 {
     return store.write(kAdvisorApp, kAdvisorSection, kAdvisorStatisticsKey, text);
 }
+
+namespace {
+std::string gameStatisticsKey(int32_t gameId)
+{
+    return std::string(kAdvisorGameStatisticsPrefix) + std::to_string(gameId);
+}
+} // namespace
+
+std::string readAdvisorGameStatistics(ISettingsStore& store, int32_t gameId)
+{
+    return store.read(kAdvisorApp, kAdvisorSection, gameStatisticsKey(gameId), "");
+}
+
+bool writeAdvisorGameStatistics(ISettingsStore& store, int32_t gameId, std::string_view text)
+{
+    return store.write(kAdvisorApp, kAdvisorSection, gameStatisticsKey(gameId), text);
+}
+
+bool removeAdvisorGameStatistics(ISettingsStore& store, int32_t gameId)
+{
+    return store.remove(kAdvisorApp, kAdvisorSection, gameStatisticsKey(gameId));
+}
+
+StoredValue<bool> readWarnMistakes(ISettingsStore& store)
+{
+    StoredValue<bool> r;
+    r.storedText = store.read(kAdvisorApp, kAdvisorSection, kAdvisorWarnKey, "0");
+    r.value = r.storedText == "1";
+    r.fellBack = r.storedText != "0" && r.storedText != "1";
+    return r;
+}
+
+bool writeWarnMistakes(ISettingsStore& store, bool on)
+{
+    return store.write(kAdvisorApp, kAdvisorSection, kAdvisorWarnKey, on ? "1" : "0");
+}
+
+std::string readWarnThreshold(ISettingsStore& store)
+{
+    return store.read(kAdvisorApp, kAdvisorSection, kAdvisorThresholdKey, "");
+}
+
+bool writeWarnThreshold(ISettingsStore& store, std::string_view text)
+{
+    return store.write(kAdvisorApp, kAdvisorSection, kAdvisorThresholdKey, text);
+}
+
+std::string readMistakeLog(ISettingsStore& store)
+{
+    return store.read(kAdvisorApp, kAdvisorSection, kAdvisorMistakesKey, "");
+}
+
+bool writeMistakeLog(ISettingsStore& store, std::string_view text)
+{
+    return store.write(kAdvisorApp, kAdvisorSection, kAdvisorMistakesKey, text);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,14 @@ namespace settings_keys {
 inline constexpr std::string_view kAdvisorApp = "Vantoro";
 inline constexpr std::string_view kAdvisorSection = "Advisor";
 inline constexpr std::string_view kAdvisorOpenKey = "Open";             // "1" open, "0" closed
-inline constexpr std::string_view kAdvisorStatisticsKey = "Statistics"; // PlayStatistics::toText
+// PlayStatistics::toText of every play, all games together (older versions
+// kept only this one record, so it stays the all-games total).
+inline constexpr std::string_view kAdvisorStatisticsKey = "Statistics";
+// One game's own record: the prefix and the game id, "Statistics.333".
+inline constexpr std::string_view kAdvisorGameStatisticsPrefix = "Statistics.";
+inline constexpr std::string_view kAdvisorWarnKey = "WarnMistakes";      // "1" warn, "0" (or none) not
+inline constexpr std::string_view kAdvisorThresholdKey = "WarnThreshold"; // "any", "1", "10"
+inline constexpr std::string_view kAdvisorMistakesKey = "Mistakes";       // MistakeLog::toText
 } // namespace settings_keys
 
 // Whether the advisor was open when last left; none -> closed. Any text but
@@ -23,3 +31,20 @@ bool writeAdvisorOpen(ISettingsStore& store, bool open);
 // The stored statistics text, empty when there is none.
 std::string readAdvisorStatistics(ISettingsStore& store);
 bool writeAdvisorStatistics(ISettingsStore& store, std::string_view text);
+
+// One game's statistics text, empty when there is none.
+std::string readAdvisorGameStatistics(ISettingsStore& store, int32_t gameId);
+bool writeAdvisorGameStatistics(ISettingsStore& store, int32_t gameId, std::string_view text);
+bool removeAdvisorGameStatistics(ISettingsStore& store, int32_t gameId);
+
+// Whether the player is warned before a costly draw; none -> off. Any text
+// but "0" or "1" also gives off (fellBack).
+StoredValue<bool> readWarnMistakes(ISettingsStore& store);
+bool writeWarnMistakes(ISettingsStore& store, bool on);
+// The warning's threshold as stored (analysis::thresholdText), empty when none.
+std::string readWarnThreshold(ISettingsStore& store);
+bool writeWarnThreshold(ISettingsStore& store, std::string_view text);
+
+// The mistake log's text, empty when there is none.
+std::string readMistakeLog(ISettingsStore& store);
+bool writeMistakeLog(ISettingsStore& store, std::string_view text);

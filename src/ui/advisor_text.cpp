@@ -1,5 +1,7 @@
 #include "ui/advisor_text.h"
 
+#include <QStringList>
+
 namespace advisor_text {
 
 namespace {
@@ -40,6 +42,15 @@ QColor cardColour(const GameState& state, int16_t index)
     const cCard* card = cardAt(state, index);
     const bool red = card && (card->getSuit() == 2 || card->getSuit() == 3);
     return red ? QColor(192, 0, 0) : QColor(Qt::black);
+}
+
+QString holdName(const GameState& state, const std::array<int16_t, 5>& cards, uint8_t mask)
+{
+    QStringList held;
+    for (int p = 0; p < 5; ++p)
+        if (mask & (1u << p))
+            held << cardName(state, cards[size_t(p)]);
+    return held.isEmpty() ? QLatin1String(kDrawFive) : held.join(QLatin1Char(' '));
 }
 
 QString percent(std::optional<double> ratio)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -14,6 +15,11 @@ namespace advisor_text {
 QString cardName(const GameState& state, int16_t index);
 // Red for hearts and diamonds, black otherwise.
 QColor cardColour(const GameState& state, int16_t index);
+
+// What the hold of mask keeps of the dealt cards (bit p: position p), as
+// "K♠ K♥"; the hold of nothing reads kDrawFive.
+QString holdName(const GameState& state, const std::array<int16_t, 5>& cards, uint8_t mask);
+inline const char* const kDrawFive = "Draw five";
 
 // "99.54%" (two decimals), or "–" when there is nothing to show.
 QString percent(std::optional<double> ratio);

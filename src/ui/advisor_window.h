@@ -6,18 +6,24 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <future>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "analysis/game_return.h"
 #include "analysis/hold_analysis.h"
 #include "analysis/hold_verdict.h"
+#include "analysis/mistake_log.h"
+#include "analysis/mistake_warning.h"
 #include "analysis/play_statistics.h"
 #include "eval/category.h"
 
 class BackgroundReady;
 class ISettingsStore;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 struct DrawOutcome;
 class TableModel;
@@ -32,9 +38,13 @@ QPoint placeBeside(const QRect& table, const QSize& advisor, const QRect& room);
 // A small tool window beside the table window for players who study the game: the
 // 32 holds of the current deal ranked by expected value, the selected game's
 // return under perfect play, a verdict on the player's hold after each draw
-// and statistics of the plays it watched. It only follows the table's model:
-// it never changes a hold or anything else there. While it is closed it computes
-// nothing. Whether it is open is stored, and so are the statistics (see
+// and statistics of the plays it watched, per game and for all games. It only
+// follows the table's model: it never changes a hold or anything else there.
+// While it is closed it computes nothing, unless the player asked to be warned
+// before a costly draw: then it ranks every deal, open or not, and the table
+// asks it (drawMayGoOn) before each draw. The draws it judges with a costly
+// hold go to a log of the latest mistakes. Whether it is open, the
+// statistics, the warning's choice and the mistakes are stored (see
 // settings/advisor_values.h).
 class AdvisorWindow : public QWidget {
     Q_OBJECT
@@ -58,8 +68,31 @@ public:
     const std::optional<analysis::HoldVerdict>& verdict() const { return m_verdict; }
     // True while something waits for a game's tables or return.
     bool working() const { return m_working; }
+    // Every play it judged, all games together (with what older versions
+    // kept), and one game's own.
     const analysis::PlayStatistics& statistics() const { return m_statistics; }
+    analysis::PlayStatistics statistics(int32_t gameId) const;
     void resetStatistics();
+
+    // The warning before a costly draw (chkWarnMistakes, cboWarnThreshold).
+    // Shown with the table's title by `ask`, which answers true for "Draw
+    // anyway"; without it the draw always goes on.
+    void setWarningPrompt(std::function<bool(QWidget* parent, const QString& text)> ask);
+    bool warnsMistakes() const { return m_warn; }
+    void setWarnMistakes(bool on);
+    analysis::WarnThreshold warnThreshold() const { return m_threshold; }
+    void setWarnThreshold(analysis::WarnThreshold threshold);
+    // Asked by the table when the player draws: false when the warning is on,
+    // the hold costs more than its threshold and the player chose to change
+    // it. Never asks for the test deal or for a deal it cannot advise on; a
+    // deal whose game's tables are still being built is waited for (up to two
+    // seconds, the first deal of a game only) and otherwise drawn without a
+    // word.
+    bool drawMayGoOn();
+
+    // The latest mistakes, oldest first.
+    const analysis::MistakeLog& mistakes() const { return m_mistakes; }
+    void clearMistakes();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,7 +132,14 @@ private:
     void showDeal();
     void showVerdict();
     void showStatistics();
-    void saveStatistics();
+    void saveStatistics(int32_t gameId);
+    void showMistakes();
+    void saveMistakes();
+    void readStoredValues();
+    // Open, or warning: the deals are followed and ranked.
+    bool analysing() const { return m_open || m_warn; }
+    void dropAnalysis();
+    uint8_t heldMask() const;
 
     const TableModel& m_model;
     QWidget& m_table;
@@ -112,8 +152,14 @@ private:
     std::optional<Deal> m_deal;
     std::vector<Deal> m_waiting; // drawn before their tables were there, no longer shown
     std::optional<analysis::HoldVerdict> m_verdict;
-    analysis::PlayStatistics m_statistics;
+    analysis::PlayStatistics m_statistics;                    // all games
+    std::map<int32_t, analysis::PlayStatistics> m_gameStatistics; // each game's own
     QString m_note; // a word about the stored statistics, if any
+    analysis::MistakeLog m_mistakes;
+    QString m_mistakesNote; // a word about the stored mistakes, if any
+    bool m_warn = false;
+    analysis::WarnThreshold m_threshold = analysis::WarnThreshold::MoreThanOne;
+    std::function<bool(QWidget*, const QString&)> m_askWarning;
     BackgroundReady* m_ready = nullptr;
     bool m_working = false; // something waits for a game's tables or return
 
@@ -127,4 +173,10 @@ private:
     QTreeWidget* m_counts = nullptr;
     QLabel* m_noteLabel = nullptr;
     QPushButton* m_reset = nullptr;
+    QComboBox* m_statisticsGame = nullptr; // "All games" (0) or a game id
+    QCheckBox* m_warnBox = nullptr;
+    QComboBox* m_thresholdBox = nullptr;
+    QTreeWidget* m_mistakeList = nullptr;
+    QLabel* m_mistakesNoteLabel = nullptr;
+    QPushButton* m_clearMistakes = nullptr;
 };

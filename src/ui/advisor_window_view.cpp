@@ -1,9 +1,13 @@
 // What the advisor shows: its controls and how each part is filled in.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,6 +24,8 @@ constexpr int kRankColumn = 0;
 constexpr int kFirstCardColumn = 1;
 constexpr int kPerCreditColumn = 6;
 constexpr int kPerPlayColumn = 7;
+// Where the row of the hold that keeps nothing says so: the middle card.
+constexpr int kDrawFiveColumn = kFirstCardColumn + 2;
 
 const QColor kBestRow(214, 238, 214);
 const QColor kChosenRow(255, 236, 170);
@@ -83,21 +89,17 @@ void AdvisorWindow::buildLayout()
     QHeaderView* header = m_holds->header();
     header->setStretchLastSection(false);
     header->setMinimumSectionSize(20);
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    const int cardWidth = fontMetrics().horizontalAdvance(QStringLiteral("Joker")) + 12;
-    m_holds->setColumnWidth(kRankColumn, fontMetrics().horizontalAdvance(QStringLiteral("\u2605 32")) + 14);
-    for (int c = kFirstCardColumn; c < kFirstCardColumn + 5; ++c) {
-        m_holds->setColumnWidth(c, cardWidth);
+    // Every column as wide as its widest text, bold rows included, so no
+    // value is ever cut short (a dealt royal is worth thousands per play).
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int c = kFirstCardColumn; c < kFirstCardColumn + 5; ++c)
         m_holds->headerItem()->setTextAlignment(c, Qt::AlignCenter);
-    }
-    header->setSectionResizeMode(kPerCreditColumn, QHeaderView::Stretch);
-    header->setSectionResizeMode(kPerPlayColumn, QHeaderView::Stretch);
     m_holds->headerItem()->setTextAlignment(kPerCreditColumn, Qt::AlignRight | Qt::AlignVCenter);
     m_holds->headerItem()->setTextAlignment(kPerPlayColumn, Qt::AlignRight | Qt::AlignVCenter);
     m_holds->headerItem()->setToolTip(kPerCreditColumn, QStringLiteral("Expected pay per credit bet"));
     m_holds->headerItem()->setToolTip(kPerPlayColumn,
                                       QStringLiteral("Expected credits won over the fifty hands (%1 bet)").arg(kPlayCost));
-    layout->addWidget(m_holds, 1);
+    layout->addWidget(m_holds, 2);
 
     m_verdictLabel = newLabel(this, "lblVerdict");
     QFont strong = m_verdictLabel->font();
@@ -108,11 +110,44 @@ void AdvisorWindow::buildLayout()
     layout->addWidget(m_verdictLabel);
     layout->addWidget(m_detailLabel);
 
+    // The warning before a costly draw; off unless the player turns it on.
+    auto* warnRow = new QHBoxLayout;
+    m_warnBox = new QCheckBox(QStringLiteral("Warn before a draw that costs"), this);
+    m_warnBox->setObjectName(QStringLiteral("chkWarnMistakes"));
+    m_warnBox->setFocusPolicy(Qt::NoFocus); // Space stays the table's draw
+    m_warnBox->setToolTip(QStringLiteral("Before the draw, say when your hold is expected to win less over the "
+                                         "fifty hands than the best hold, by more than the amount beside."));
+    m_thresholdBox = new QComboBox(this);
+    m_thresholdBox->setObjectName(QStringLiteral("cboWarnThreshold"));
+    m_thresholdBox->setFocusPolicy(Qt::NoFocus);
+    m_thresholdBox->addItem(QStringLiteral("any cost"), int(analysis::WarnThreshold::AnyCost));
+    m_thresholdBox->addItem(QStringLiteral("more than 1 credit"), int(analysis::WarnThreshold::MoreThanOne));
+    m_thresholdBox->addItem(QStringLiteral("more than 10 credits"), int(analysis::WarnThreshold::MoreThanTen));
+    connect(m_warnBox, &QCheckBox::toggled, this, &AdvisorWindow::setWarnMistakes);
+    connect(m_thresholdBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            setWarnThreshold(static_cast<analysis::WarnThreshold>(m_thresholdBox->itemData(index).toInt()));
+    });
+    warnRow->addWidget(m_warnBox);
+    warnRow->addWidget(m_thresholdBox);
+    warnRow->addStretch(1);
+    layout->addLayout(warnRow);
+
     auto* box = new QGroupBox(QStringLiteral("Statistics"), this);
     box->setObjectName(QStringLiteral("grpStatistics"));
     auto* grid = new QGridLayout(box);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(2);
+    // Which plays the figures are of: every game together, or one game's.
+    m_statisticsGame = new QComboBox(box);
+    m_statisticsGame->setObjectName(QStringLiteral("cboStatisticsGame"));
+    m_statisticsGame->setFocusPolicy(Qt::NoFocus);
+    m_statisticsGame->addItem(QStringLiteral("All games"), 0);
+    for (const GameInfo& game : allGames())
+        m_statisticsGame->addItem(QString::fromUtf8(game.name.data(), qsizetype(game.name.size())), game.id);
+    connect(m_statisticsGame, &QComboBox::currentIndexChanged, this, [this] { showStatistics(); });
+    grid->addWidget(m_statisticsGame, 0, 0, 1, 2);
+    constexpr int kFirstFigureRow = 1;
     const char* names[] = {"Plays",
                            "Credits bet",
                            "Credits won",
@@ -121,13 +156,13 @@ void AdvisorWindow::buildLayout()
                            "Expected return of perfect play",
                            "Expected credits your holds gave away"};
     for (int i = 0; i < int(m_figures.size()); ++i) {
-        grid->addWidget(new QLabel(QLatin1String(names[i]), box), i, 0);
+        grid->addWidget(new QLabel(QLatin1String(names[i]), box), kFirstFigureRow + i, 0);
         m_figures[i] = newLabel(box, "");
         m_figures[i]->setObjectName(QStringLiteral("lblFigure_%1").arg(i));
         m_figures[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(m_figures[i], i, 1);
+        grid->addWidget(m_figures[i], kFirstFigureRow + i, 1);
     }
-    const int below = int(m_figures.size());
+    const int below = kFirstFigureRow + int(m_figures.size());
     m_counts = newList(box, "countList", {QStringLiteral("Hands ended in"), QStringLiteral("Count")});
     m_counts->header()->setStretchLastSection(false);
     m_counts->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -151,8 +186,35 @@ void AdvisorWindow::buildLayout()
     grid->addWidget(m_reset, below + 2, 1, Qt::AlignRight);
     layout->addWidget(box, 0);
 
-    resize(410, 641);
-    setMinimumSize(380, 520);
+    auto* mistakes = new QGroupBox(QStringLiteral("Your latest mistakes"), this);
+    mistakes->setObjectName(QStringLiteral("grpMistakes"));
+    auto* mistakesLayout = new QVBoxLayout(mistakes);
+    mistakesLayout->setSpacing(2);
+    m_mistakeList = newList(mistakes, "mistakeList",
+                            {QStringLiteral("Game"), QStringLiteral("Deal"), QStringLiteral("Your hold"),
+                             QStringLiteral("Best hold"), QStringLiteral("Cost")});
+    m_mistakeList->header()->setStretchLastSection(false);
+    m_mistakeList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_mistakeList->headerItem()->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+    m_mistakeList->headerItem()->setToolTip(
+        4, QStringLiteral("Expected credits given away over the fifty hands (%1 bet)").arg(kPlayCost));
+    m_mistakeList->setMinimumHeight(m_mistakeList->header()->sizeHint().height() + 3 * (fontMetrics().height() + 2) + 4);
+    mistakesLayout->addWidget(m_mistakeList, 1);
+    m_mistakesNoteLabel = newLabel(mistakes, "lblMistakesNote");
+    m_mistakesNoteLabel->setWordWrap(true);
+    setColour(m_mistakesNoteLabel, kBad);
+    mistakesLayout->addWidget(m_mistakesNoteLabel);
+    m_clearMistakes = new QPushButton(QStringLiteral("Clear mistakes"), mistakes);
+    m_clearMistakes->setObjectName(QStringLiteral("cmdClearMistakes"));
+    // Mouse only, as Reset statistics: a stray Space must never wipe the log.
+    m_clearMistakes->setFocusPolicy(Qt::NoFocus);
+    m_clearMistakes->setAutoDefault(false);
+    connect(m_clearMistakes, &QPushButton::clicked, this, &AdvisorWindow::clearMistakes);
+    mistakesLayout->addWidget(m_clearMistakes, 0, Qt::AlignRight);
+    layout->addWidget(mistakes, 1);
+
+    resize(460, 780);
+    setMinimumSize(420, 690);
 }
 void AdvisorWindow::showGame()
 {
@@ -211,6 +273,11 @@ void AdvisorWindow::showDeal()
             }
             row->setTextAlignment(column, Qt::AlignCenter);
         }
+        if (hold.mask == 0) {
+            // Otherwise an empty row: the hold that keeps nothing.
+            row->setText(kDrawFiveColumn, QLatin1String(advisor_text::kDrawFive));
+            row->setForeground(kDrawFiveColumn, kQuiet);
+        }
         row->setText(kPerCreditColumn, QString::number(hold.perCredit(), 'f', 4));
         row->setText(kPerPlayColumn, QString::number(hold.perPlay(), 'f', 2));
         row->setTextAlignment(kPerCreditColumn, Qt::AlignRight | Qt::AlignVCenter);
@@ -230,6 +297,10 @@ void AdvisorWindow::showDeal()
         rows.append(row);
     }
     m_holds->addTopLevelItems(rows);
+    // A new deal opens at the best hold, wherever the last verdict left the
+    // list; a verdict shows the player's own row.
+    m_holds->setCurrentItem(rows[0]);
+    m_holds->scrollToTop();
     if (m_verdict)
         m_holds->scrollToItem(rows[m_verdict->rank - 1]);
 }
@@ -262,7 +333,9 @@ void AdvisorWindow::showVerdict()
 
 void AdvisorWindow::showStatistics()
 {
-    const analysis::PlayStatistics& s = m_statistics;
+    const int32_t gameId = m_statisticsGame->currentData().toInt();
+    const analysis::PlayStatistics shown = gameId == 0 ? m_statistics : statistics(gameId);
+    const analysis::PlayStatistics& s = shown;
     const QString figures[] = {
         QString::number(s.plays()),
         QString::number(s.bet()),
@@ -294,4 +367,31 @@ void AdvisorWindow::showStatistics()
     m_counts->addTopLevelItems(rows);
     m_noteLabel->setText(m_note);
     m_noteLabel->setVisible(!m_note.isEmpty());
+}
+
+void AdvisorWindow::showMistakes()
+{
+    const GameState& state = m_model.gameState();
+    m_mistakeList->clear();
+    QList<QTreeWidgetItem*> rows;
+    // The latest first.
+    const auto& entries = m_mistakes.entries();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const analysis::Mistake& m = *it;
+        const GameInfo* game = findGame(m.gameId);
+        QStringList deal;
+        for (int16_t card : m.cards)
+            deal << advisor_text::cardName(state, card);
+        auto* row = new QTreeWidgetItem;
+        row->setText(0, game ? QString::fromUtf8(game->name.data(), qsizetype(game->name.size())) : QString());
+        row->setText(1, deal.join(QLatin1Char(' ')));
+        row->setText(2, advisor_text::holdName(state, m.cards, m.held));
+        row->setText(3, advisor_text::holdName(state, m.cards, m.best));
+        row->setText(4, advisor_text::credits(m.cost));
+        row->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+        rows.append(row);
+    }
+    m_mistakeList->addTopLevelItems(rows);
+    m_mistakesNoteLabel->setText(m_mistakesNote);
+    m_mistakesNoteLabel->setVisible(!m_mistakesNote.isEmpty());
 }

@@ -70,6 +70,8 @@ void MainWindow::connectControls()
     connect(m_ui.cmdAbout, &QPushButton::clicked, this, &MainWindow::cmdAbout_Click);
     for (int p = 0; p < 5; ++p) {
         connect(m_ui.hand1[p], &PictureBox::clicked, this, [this, p] { toggleHold(p); });
+        // A quick double-click on a card is one click to the player.
+        m_ui.hand1[p]->setDoubleClickIsOneClick(true);
         connect(m_ui.cmdHold[p], &PictureBox::clicked, this, [this, p] { toggleHold(p); });
         connect(m_ui.cmdHold[p], &PictureBox::pressed, this, [this, p] {
             m_ui.cmdHold[p]->setPicture(m_buttonImages.holdDown);
@@ -247,6 +249,7 @@ bool MainWindow::load()
     if (!m_services.additionsNote.isEmpty())
         prompt(m_services.additionsNote);
     m_advisor = new AdvisorWindow(m_model, *m_services.additions, this);
+    m_advisor->setWarningPrompt(m_services.warnMistake);
     m_keys->watch(m_advisor);
     m_advisor->restore();
     return true;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "images/card_manager.h"
+#include "ui/advisor_window.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/result_colours.h"
@@ -20,8 +21,12 @@ QString decimal(int64_t value)
 
 void MainWindow::cmdDeal_Click()
 {
-    if (m_model.phase() == TablePhase::Dealt)
-        m_model.draw(m_soundLevel);
+    if (m_model.phase() != TablePhase::Dealt)
+        return;
+    // The advisor's warning before a costly draw may keep the table dealt.
+    if (m_advisor && !m_advisor->drawMayGoOn())
+        return;
+    m_model.draw(m_soundLevel);
 }
 
 // What a deal shows: card backs wherever nothing is held (everywhere after a

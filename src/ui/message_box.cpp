@@ -21,3 +21,15 @@ bool askStartAfreshBox(QWidget* parent, const QString& text)
     box.exec();
     return box.clickedButton() == start;
 }
+
+bool askDrawAnywayBox(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, table_look::kTitle, text, QMessageBox::NoButton, parent);
+    QPushButton* change = box.addButton(QStringLiteral("&Change hold"), QMessageBox::RejectRole);
+    QPushButton* draw = box.addButton(QStringLiteral("&Draw anyway"), QMessageBox::AcceptRole);
+    // A hurried Enter must not draw what the player was warned about.
+    box.setDefaultButton(change);
+    box.setEscapeButton(change);
+    box.exec();
+    return box.clickedButton() == draw;
+}

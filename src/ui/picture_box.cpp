@@ -49,3 +49,14 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
             emit clicked();
     }
 }
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!m_doubleClickIsOneClick) {
+        QWidget::mouseDoubleClickEvent(event); // a press like any other
+        return;
+    }
+    // The press still shows; its release clicks nothing (m_leftDown stays false).
+    m_leftDown = false;
+    emit pressed();
+}

@@ -16,6 +16,10 @@ public:
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
     void setBackground(const QColor& colour);
+    // On: the second press of a double-click is no click (pressed and
+    // released still come), so a double-click clicks once. Off (the
+    // default): it clicks twice.
+    void setDoubleClickIsOneClick(bool on) { m_doubleClickIsOneClick = on; }
 
 signals:
     void pressed();  // any mouse button goes down on the box
@@ -26,10 +30,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QPixmap m_picture;
     QColor m_background;
     bool m_sizedToPicture;
     bool m_leftDown = false;
+    bool m_doubleClickIsOneClick = false;
 };

@@ -34,6 +34,9 @@ struct TableServices {
     // Asks whether to start afresh when the stored settings cannot be read
     // (two buttons); true starts with 1000 credits, false quits.
     std::function<bool(QWidget* parent, const QString& text)> askStartAfresh;
+    // Warns before a costly draw (the advisor's option, two buttons): true
+    // for "Draw anyway", false for "Change hold".
+    std::function<bool(QWidget* parent, const QString& text)> warnMistake;
     // Runs the balance-reset dialog modally; answers its m_reallyReset.
     std::function<bool(ISettingsStore& settings, QWidget* parent)> resetBalanceDialog;
     // Shows the About box modally.

@@ -50,6 +50,54 @@ TEST(AdvisorValues, NoStatisticsReadsEmpty)
 {
     MemorySettingsStore store;
     EXPECT_EQ(readAdvisorStatistics(store), "");
+    EXPECT_EQ(readAdvisorGameStatistics(store, 333), "");
+    EXPECT_EQ(readMistakeLog(store), "");
+    EXPECT_EQ(readWarnThreshold(store), "");
+}
+
+TEST(AdvisorValues, WarningIsOffUnlessStoredOn)
+{
+    struct Case {
+        const char* stored; // nullptr: nothing stored
+        bool on;
+        bool fellBack;
+    };
+    const Case cases[] = {{nullptr, false, false}, {"1", true, false}, {"0", false, false},
+                          {"true", false, true},   {" 1", false, true}, {"", false, true}};
+    for (const Case& c : cases) {
+        MemorySettingsStore store;
+        if (c.stored)
+            store.write(kAdvisorApp, kAdvisorSection, kAdvisorWarnKey, c.stored);
+        const StoredValue<bool> warn = readWarnMistakes(store);
+        EXPECT_EQ(warn.value, c.on) << (c.stored ? c.stored : "none");
+        EXPECT_EQ(warn.fellBack, c.fellBack) << (c.stored ? c.stored : "none");
+    }
+}
+
+TEST(AdvisorValues, TrainerValuesGoUnderTheirOwnKeysBesideTheTotal)
+{
+    MemorySettingsStore store;
+    ASSERT_TRUE(writeAdvisorStatistics(store, "total"));
+    ASSERT_TRUE(writeAdvisorGameStatistics(store, 333, "jacks"));
+    ASSERT_TRUE(writeAdvisorGameStatistics(store, 340, "deuces and joker"));
+    ASSERT_TRUE(writeWarnMistakes(store, true));
+    ASSERT_TRUE(writeWarnThreshold(store, "10"));
+    ASSERT_TRUE(writeMistakeLog(store, "v1"));
+    EXPECT_EQ(store.read("Vantoro", "Advisor", "Statistics", "?"), "total");
+    EXPECT_EQ(store.read("Vantoro", "Advisor", "Statistics.333", "?"), "jacks");
+    EXPECT_EQ(store.read("Vantoro", "Advisor", "Statistics.340", "?"), "deuces and joker");
+    EXPECT_EQ(store.read("Vantoro", "Advisor", "WarnMistakes", "?"), "1");
+    EXPECT_EQ(store.read("Vantoro", "Advisor", "WarnThreshold", "?"), "10");
+    EXPECT_EQ(store.read("Vantoro", "Advisor", "Mistakes", "?"), "v1");
+    EXPECT_EQ(readAdvisorGameStatistics(store, 333), "jacks");
+    EXPECT_EQ(readAdvisorGameStatistics(store, 334), "");
+    EXPECT_TRUE(readWarnMistakes(store).value);
+    EXPECT_EQ(readWarnThreshold(store), "10");
+    EXPECT_EQ(readMistakeLog(store), "v1");
+    EXPECT_EQ(store.values.size(), 6u);
+    ASSERT_TRUE(removeAdvisorGameStatistics(store, 333));
+    EXPECT_EQ(readAdvisorGameStatistics(store, 333), "");
+    EXPECT_EQ(readAdvisorGameStatistics(store, 340), "deuces and joker");
 }
 
 } // namespace

@@ -54,6 +54,32 @@ TEST(PlayStatistics, PlaysAddUp)
     EXPECT_EQ(s, PlayStatistics());
 }
 
+TEST(PlayStatistics, RecordsAddUpAsTheirPlaysWouldAndStopAtTheTop)
+{
+    PlayStatistics one, other, both;
+    one.addPlay(250, 0, 200.5, 240.25, hands(Category::None, 0));
+    both.addPlay(250, 0, 200.5, 240.25, hands(Category::None, 0));
+    other.addPlay(250, 480, 250.0, 250.0, hands(Category::FullHouse, 2));
+    both.addPlay(250, 480, 250.0, 250.0, hands(Category::FullHouse, 2));
+    PlayStatistics sum = one;
+    sum.add(other);
+    EXPECT_EQ(sum, both);
+    sum.add(PlayStatistics());
+    EXPECT_EQ(sum, both);
+
+    const std::string top = std::to_string(std::numeric_limits<int64_t>::max() - 10);
+    const auto nearTop =
+        PlayStatistics::fromText("plays:" + top + "|bet:" + top + "|won:" + top + "|chosen:9e18|best:9e18|none:" + top);
+    ASSERT_TRUE(nearTop);
+    PlayStatistics atTop = *nearTop;
+    atTop.add(*nearTop);
+    EXPECT_EQ(atTop.plays(), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(atTop.bet(), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(atTop.hands(), std::numeric_limits<int64_t>::max());
+    // Still a record it would read back.
+    EXPECT_EQ(PlayStatistics::fromText(atTop.toText()), atTop);
+}
+
 TEST(PlayStatistics, RefusesWhatNoPlayCanBeAndKeepsWhatItHad)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -70,6 +70,10 @@ bool TestTable::start()
             return resetAnswer(settings);
         };
     services.aboutBox = [this](QWidget*) { ++aboutBoxes; };
+    services.warnMistake = [this](QWidget*, const QString& text) {
+        mistakeWarnings << text;
+        return drawAnyway;
+    };
     services.dataDir = dataDir;
     // The real reset dialog, when asked for, is the one the root makes.
     m_root = std::make_unique<TableComposition>(std::move(services));

@@ -105,6 +105,10 @@ public:
     std::function<bool(ISettingsStore&)> resetAnswer = [](ISettingsStore&) { return false; };
     bool realResetDialog = false; // the table's own frmResetBalance instead of resetAnswer
     int aboutBoxes = 0;
+    // The warning before a costly draw: asked texts, and the answer (by
+    // default the player changes the hold).
+    QStringList mistakeWarnings;
+    bool drawAnyway = false;
     QString dataDir;
 
 private:

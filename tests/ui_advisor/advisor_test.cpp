@@ -1,7 +1,10 @@
 // The advisor beside the table: when it opens, what it ranks and says, the
 // statistics it keeps and what it stores.
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "advisor_fixture.h"
 #include "analysis/game_return.h"
@@ -81,7 +84,9 @@ TEST_F(AdvisorTest, RanksTheDealAsTheAnalysisDoesWithTheBestMarked)
         EXPECT_EQ(row->text(7), QString::number(expected[i].perPlay(), 'f', 2)) << i;
         for (int p = 0; p < 5; ++p) {
             const bool held = expected[i].mask & (1u << p);
-            EXPECT_EQ(row->text(1 + p), held ? advisor_text::cardName(model().gameState(), cards[p]) : QString())
+            // The hold of no card says so in the middle.
+            const QString drawn = expected[i].mask == 0 && p == 2 ? QStringLiteral("Draw five") : QString();
+            EXPECT_EQ(row->text(1 + p), held ? advisor_text::cardName(model().gameState(), cards[p]) : drawn)
                 << i << "," << p;
         }
         // The best, and only the best, is marked.
@@ -262,6 +267,8 @@ TEST_F(AdvisorTest, NoAdviceForTheTestDealAndItIsNotCounted)
     drawAndWait();
     EXPECT_FALSE(advisor().verdict());
     EXPECT_EQ(advisor().statistics().plays(), 0);
+    EXPECT_EQ(advisor().statistics(JACKS_OR_BETTER).plays(), 0);
+    EXPECT_EQ(advisor().mistakes().size(), 0u);
 }
 
 TEST_F(AdvisorTest, WorkingUntilTheGamesTablesAreBuiltWithoutHoldingUpTheTable)
@@ -293,6 +300,145 @@ TEST_F(AdvisorTest, WorkingUntilTheGamesTablesAreBuiltWithoutHoldingUpTheTable)
     EXPECT_EQ(advisor().statistics().plays(), 1);
     ASSERT_TRUE(waitUntil([this] { return !advisor().working(); }));
     EXPECT_TRUE(advisorText("lblPerfectReturn").endsWith("%"));
+}
+
+TEST_F(AdvisorTest, EveryDealOpensTheListAtTheBestHoldEvenAfterAPoorOne)
+{
+    ASSERT_TRUE(open(2024));
+    fastest();
+    openAdvisor();
+    dealAndWait();
+    // The poorest hold: the verdict scrolls down to the player's row.
+    hold(advisor().ranking()->at(31).mask);
+    drawAndWait();
+    ASSERT_TRUE(waitUntil([this] { return advisor().verdict().has_value(); }));
+    QTreeWidget* list = holdList();
+    ASSERT_GT(list->verticalScrollBar()->value(), 0) << "the list must be too short for 32 rows to show this";
+
+    dealAndWait();
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
+    const QRect best = list->visualItemRect(list->topLevelItem(0));
+    EXPECT_TRUE(list->viewport()->rect().contains(best)) << "the best hold in sight";
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("\u2605 1"));
+}
+
+TEST_F(AdvisorTest, TheHoldThatDrawsFiveSaysSoAndEveryColumnFitsItsText)
+{
+    // A dealt full house (the table tests' seed): thousands of credits a play.
+    ASSERT_TRUE(open(302));
+    openAdvisor();
+    // The narrowest the player can make it.
+    advisor().resize(advisor().minimumSize());
+    dealAndWait();
+    QTreeWidget* list = holdList();
+    const analysis::HoldRanking& ranking = *advisor().ranking();
+    int drawFive = -1;
+    for (int i = 0; i < 32; ++i)
+        if (ranking[size_t(i)].mask == 0)
+            drawFive = i;
+    ASSERT_GE(drawFive, 0);
+    ASSERT_GT(ranking[0].perPlay(), 1000.0);
+    const QTreeWidgetItem* row = list->topLevelItem(drawFive);
+    EXPECT_EQ(row->text(3), "Draw five");
+    for (const int column : {1, 2, 4, 5})
+        EXPECT_TRUE(row->text(column).isEmpty()) << column;
+    // No other row says it.
+    for (int i = 0; i < 32; ++i)
+        if (i != drawFive)
+            EXPECT_NE(list->topLevelItem(i)->text(3), "Draw five") << i;
+
+    // Each column at least as wide as its widest text, in the row's own font
+    // (the best and the chosen rows are bold), and its header's.
+    for (int column = 0; column < list->columnCount(); ++column) {
+        const int width = list->header()->sectionSize(column);
+        EXPECT_GE(width, list->header()->fontMetrics().horizontalAdvance(list->headerItem()->text(column))) << column;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list->topLevelItem(i);
+            EXPECT_GE(width, QFontMetrics(item->font(column)).horizontalAdvance(item->text(column)))
+                << column << "," << i << ": " << item->text(column).toStdString();
+        }
+    }
+}
+
+TEST_F(AdvisorTest, StatisticsPerGameBesideAllGamesWithTheOldMixedRecordInTheTotal)
+{
+    // An older version's record of plays in several games: the total only.
+    const analysis::PlayStatistics old =
+        *analysis::PlayStatistics::fromText("plays:2|bet:500|won:430|chosen:489.5|best:491.25|none:81|Two Pair:19");
+    additions.write(kApp, kSection, "Statistics", old.toText());
+    ASSERT_TRUE(open(606));
+    fastest();
+    openAdvisor();
+    auto* view = advisor().findChild<QComboBox*>(QStringLiteral("cboStatisticsGame"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->currentText(), "All games");
+    EXPECT_EQ(advisorText("lblFigure_0"), "2");
+
+    // One play in Jacks or Better, one in Deuces Wild.
+    for (const char* game : {"picJacksOrBetter", "picDeucesWild"}) {
+        click(picture(QLatin1String(game)));
+        dealAndWait();
+        drawAndWait();
+        ASSERT_TRUE(waitUntil([this] { return advisor().verdict().has_value(); }));
+    }
+    const analysis::PlayStatistics jacks = advisor().statistics(JACKS_OR_BETTER);
+    const analysis::PlayStatistics deuces = advisor().statistics(DEUCES_WILD);
+    EXPECT_EQ(jacks.plays(), 1);
+    EXPECT_EQ(deuces.plays(), 1);
+    EXPECT_EQ(advisor().statistics(BONUS_POKER), analysis::PlayStatistics());
+    analysis::PlayStatistics total = old;
+    total.add(jacks);
+    total.add(deuces);
+    EXPECT_EQ(advisor().statistics(), total);
+
+    // Each view shows its own figures and only its own game's hands.
+    struct View {
+        const char* name;
+        analysis::PlayStatistics shown;
+    };
+    const View views[] = {{"All games", total}, {"Jacks or Better", jacks}, {"Deuces Wild", deuces}};
+    auto* countList = advisor().findChild<QTreeWidget*>(QStringLiteral("countList"));
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        view->setCurrentIndex(view->findText(QLatin1String(v.name)));
+        EXPECT_EQ(advisorText("lblFigure_0"), QString::number(v.shown.plays()));
+        EXPECT_EQ(advisorText("lblFigure_2"), QString::number(v.shown.won()));
+        int64_t listed = 0;
+        for (int i = 0; i < countList->topLevelItemCount(); ++i)
+            listed += countList->topLevelItem(i)->text(1).toLongLong();
+        EXPECT_EQ(listed, v.shown.hands());
+    }
+    view->setCurrentIndex(view->findText(QStringLiteral("Jacks or Better")));
+    for (int i = 0; i < countList->topLevelItemCount(); ++i)
+        EXPECT_FALSE(countList->topLevelItem(i)->text(0).contains("Deuce")) << "no Deuces Wild hand in Jacks";
+
+    // Stored per game beside the total, and read back by the next run.
+    EXPECT_EQ(analysis::PlayStatistics::fromText(*storedAddition(kApp, kSection, "Statistics.333")), jacks);
+    EXPECT_EQ(analysis::PlayStatistics::fromText(*storedAddition(kApp, kSection, "Statistics.338")), deuces);
+    EXPECT_EQ(analysis::PlayStatistics::fromText(*storedAddition(kApp, kSection, "Statistics")), total);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(advisor().statistics(), total);
+    EXPECT_EQ(advisor().statistics(DEUCES_WILD), deuces);
+
+    // Reset clears every view, the old record too.
+    ASSERT_TRUE(waitUntil([this] { return advisor().isVisible(); }));
+    click(advisor().findChild<QPushButton*>(QStringLiteral("cmdResetStatistics")));
+    EXPECT_EQ(advisor().statistics(), analysis::PlayStatistics());
+    EXPECT_EQ(advisor().statistics(JACKS_OR_BETTER), analysis::PlayStatistics());
+    EXPECT_FALSE(storedAddition(kApp, kSection, "Statistics.333"));
+    EXPECT_FALSE(storedAddition(kApp, kSection, "Statistics.338"));
+}
+
+TEST_F(AdvisorTest, DamagedStoredGameStatisticsStartThatGameAfreshAndSaySo)
+{
+    additions.write(kApp, kSection, "Statistics.336", "plays:x");
+    additions.write(kApp, kSection, "Statistics.333", "plays:1|bet:250|won:0|chosen:100|best:120|none:50");
+    ASSERT_TRUE(open());
+    openAdvisor();
+    EXPECT_EQ(advisor().statistics(JOKER_POKER), analysis::PlayStatistics());
+    EXPECT_EQ(advisor().statistics(JACKS_OR_BETTER).plays(), 1);
+    EXPECT_TRUE(advisorText("lblStatisticsNote").contains("Joker Poker")) << advisorText("lblStatisticsNote").toStdString();
 }
 
 TEST(AdvisorPlace, BesideTheTableWhereTheScreenHasRoom)

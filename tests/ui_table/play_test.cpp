@@ -1,4 +1,6 @@
 // Bet, deal, hold and draw as the player sees them.
+#include <QApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -95,6 +97,39 @@ TEST_F(PlayTest, HeldCardsShowFaceUpInEveryHandAndReleaseAgain)
     EXPECT_FALSE(model().play().isHeld(0));
     for (int k = 0; k < 49; ++k)
         ASSERT_TRUE(showsBack(k, 0));
+}
+
+// What a quick double-click delivers: press, release, double-click, release.
+void doubleClick(QWidget* widget)
+{
+    const QPointF at(widget->rect().center());
+    const QPointF global(widget->mapToGlobal(at.toPoint()));
+    const std::pair<QEvent::Type, Qt::MouseButtons> steps[] = {{QEvent::MouseButtonPress, Qt::LeftButton},
+                                                               {QEvent::MouseButtonRelease, Qt::NoButton},
+                                                               {QEvent::MouseButtonDblClick, Qt::LeftButton},
+                                                               {QEvent::MouseButtonRelease, Qt::NoButton}};
+    for (const auto& [type, buttons] : steps) {
+        QMouseEvent event(type, at, global, Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+}
+
+TEST_F(PlayTest, ADoubleClickOnACardTogglesItsHoldOnce)
+{
+    ASSERT_TRUE(open());
+    clickButton("cmdMaxBet");
+    for (int p = 0; p < 5; ++p) {
+        SCOPED_TRACE(p);
+        doubleClick(largeCard(p));
+        EXPECT_TRUE(model().play().isHeld(p)) << "held, as by one click";
+        EXPECT_TRUE(holdTag(p)->isVisible());
+        doubleClick(largeCard(p));
+        EXPECT_FALSE(model().play().isHeld(p)) << "released, as by one click";
+    }
+    // A double-click that follows a click still toggles once more.
+    click(largeCard(1));
+    doubleClick(largeCard(1));
+    EXPECT_FALSE(model().play().isHeld(1));
 }
 
 TEST_F(PlayTest, HoldButtonShowsItsPressedPictureWhileDown)
