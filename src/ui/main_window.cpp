@@ -49,7 +49,8 @@ MainWindow::MainWindow(const TableServices& services, QWidget* parent)
                                 if (m_advisor)
                                     m_advisor->toggle();
                             },
-                            [this] { return m_model.phase(); }});
+                            [this] { return m_model.phase(); },
+                            [this](int step) { zoomBy(step); }});
 }
 
 MainWindow::~MainWindow()
@@ -172,6 +173,7 @@ bool MainWindow::load()
 {
     if (!agreeToUnreadableSettings())
         return false;
+    startZoom();
     try {
         // The pictures the window is designed with.
         m_pictures.loadDesign();
@@ -246,6 +248,8 @@ bool MainWindow::load()
                    .arg(QString::fromStdString(level.storedText), m_ui.cboPlaySounds->currentText()));
     if (!m_services.additionsNote.isEmpty())
         prompt(m_services.additionsNote);
+    if (!m_zoomNote.isEmpty())
+        prompt(m_zoomNote);
     m_advisor = new AdvisorWindow(m_model, *m_services.additions, this);
     m_keys->watch(m_advisor);
     m_advisor->restore();
@@ -254,9 +258,12 @@ bool MainWindow::load()
 
 void MainWindow::paintEvent(QPaintEvent*)
 {
-    // The felt, unscaled at the origin; its last row shows the window colour.
+    // The felt, unscaled at the origin (bar the zoom); its last row shows
+    // the window colour.
     QPainter painter(this);
     painter.fillRect(rect(), table_look::kFelt);
+    if (m_zoom != 100)
+        painter.scale(m_zoom / 100.0, m_zoom / 100.0);
     painter.drawPixmap(0, 0, m_pictures.background());
 }
 
