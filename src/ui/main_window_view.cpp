@@ -160,7 +160,7 @@ void MainWindow::usePictureRatio(double ratio)
     for (PictureBox* box : findChildren<PictureBox*>()) {
         const auto it = renewed.constFind(box->picture().cacheKey());
         if (!box->picture().isNull() && it != renewed.constEnd())
-            box->setPicture(*it);
+            box->swapDensity(*it);
     }
     update();
 }

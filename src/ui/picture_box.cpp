@@ -26,6 +26,12 @@ void PictureBox::setPicture(const QPixmap& picture)
     update();
 }
 
+void PictureBox::swapDensity(const QPixmap& picture)
+{
+    m_picture = picture;
+    update();
+}
+
 void PictureBox::setBackground(const QColor& colour)
 {
     m_background = colour;
