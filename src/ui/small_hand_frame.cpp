@@ -50,6 +50,20 @@ QFont SmallHandFrame::captionFont() const
                                {captionSpace().width(), std::numeric_limits<int>::max()}, 8);
 }
 
+namespace {
+// The pixels a one-pixel pen's drawRect() covers, as four filled strips: the
+// same pixels at 1x, and at any other ratio or zoom far cheaper than
+// stroking a scaled pen.
+void outline(QPainter& painter, const QRect& r, const QColor& colour)
+{
+    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    painter.fillRect(x, y, w + 1, 1, colour);
+    painter.fillRect(x, y + h, w + 1, 1, colour);
+    painter.fillRect(x, y + 1, 1, h - 1, colour);
+    painter.fillRect(x + w, y + 1, 1, h - 1, colour);
+}
+} // namespace
+
 QSize SmallHandFrame::writtenSize() const
 {
     const QRect written = table_scale::written(this);
@@ -72,10 +86,8 @@ void SmallHandFrame::paintEvent(QPaintEvent*)
     const QRect space = captionSpace();
     const int top = space.height() / 2;
     const QRect outer(0, top, width - 2, height - top - 2);
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawRect(outer);
-    painter.setPen(Qt::white);
-    painter.drawRect(outer.translated(1, 1));
+    outline(painter, outer, QColor(128, 128, 128));
+    outline(painter, outer.translated(1, 1), Qt::white);
 
     if (m_caption.isEmpty())
         return;
