@@ -18,6 +18,7 @@
 #include "ui/small_hand_frame.h"
 #include "ui/table_keys.h"
 #include "ui/table_look.h"
+#include "ui/table_scale.h"
 #include "ui/table_sound.h"
 
 namespace {
@@ -261,9 +262,14 @@ void MainWindow::paintEvent(QPaintEvent*)
     // The felt, unscaled at the origin (bar the zoom); its last row shows
     // the window colour.
     QPainter painter(this);
-    painter.fillRect(rect(), table_look::kFelt);
+    const double scale = m_zoom / 100.0;
+    // Only what the felt leaves uncovered is filled: at a high ratio the
+    // window has millions of pixels to paint twice otherwise.
+    const QSize felt = table_scale::scaled(m_pictures.background().deviceIndependentSize().toSize(), scale);
+    painter.fillRect(QRect(0, felt.height(), width(), height() - felt.height()), table_look::kFelt);
+    painter.fillRect(QRect(felt.width(), 0, width() - felt.width(), felt.height()), table_look::kFelt);
     if (m_zoom != 100)
-        painter.scale(m_zoom / 100.0, m_zoom / 100.0);
+        painter.scale(scale, scale);
     painter.drawPixmap(0, 0, m_pictures.background());
 }
 
