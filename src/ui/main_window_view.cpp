@@ -1,5 +1,6 @@
 // The view of the table: the player's zoom, and the density its pictures are
 // read for on the screen it is on.
+#include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QScreen>
@@ -12,6 +13,30 @@
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/table_scale.h"
+
+namespace {
+// The windows the table opens (message boxes, dialogs, the advisor) open at
+// its zoom.
+class WindowZoomFollower : public QObject {
+public:
+    explicit WindowZoomFollower(MainWindow* table) : QObject(table), m_table(table) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* shown = static_cast<QWidget*>(watched);
+            if (shown->isWindow() && shown != m_table && shown->parentWidget() &&
+                shown->parentWidget()->window() == m_table)
+                table_scale::zoomWindow(shown, m_table->zoom() / 100.0);
+        }
+        return false;
+    }
+
+private:
+    MainWindow* m_table;
+};
+} // namespace
 
 // Before any picture is read: the zoom the player chose last (or the command
 // line's), when the window fits the screen at it, and the ratio that makes.
@@ -26,6 +51,7 @@ void MainWindow::startZoom()
         wanted = view_zoom::kNone;
     }
     m_zoom = wanted;
+    qApp->installEventFilter(new WindowZoomFollower(this));
     if (m_zoom != view_zoom::kNone)
         applyTableZoom(this, m_zoom / 100.0);
     m_pictureRatio = devicePixelRatioF() * m_zoom / 100.0;
@@ -76,6 +102,9 @@ bool MainWindow::setZoom(int percent, bool store)
     applyTableZoom(this, m_zoom / 100.0);
     usePictureRatio(devicePixelRatioF() * m_zoom / 100.0);
     keepOnScreen(shownOn);
+    for (QWidget* other : findChildren<QWidget*>())
+        if (other->isWindow() && other->isVisible())
+            table_scale::zoomWindow(other, m_zoom / 100.0);
     update();
     if (store)
         if (ISettingsStore* additions = zoomStore(); additions && !writeZoom(*additions, m_zoom))

@@ -2,6 +2,8 @@
 
 #include <QVariant>
 #include <QWidget>
+#include <QLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace table_scale {
@@ -9,6 +11,8 @@ namespace {
 constexpr const char* kWrittenGeometry = "vantoroWrittenGeometry";
 constexpr const char* kWrittenFontPixels = "vantoroWrittenFontPixels";
 constexpr const char* kScale = "vantoroScale";
+constexpr const char* kWrittenPoints = "vantoroWrittenFontPoints";
+constexpr const char* kWrittenSize = "vantoroWrittenWindowSize";
 
 int times(int value, double scale)
 {
@@ -79,6 +83,48 @@ void rescale(QWidget* root, double scale)
         // The painted controls draw their written look under the scale.
         control->update();
     }
+}
+
+void zoomWindow(QWidget* window, double scale)
+{
+    if (scale == 1.0 && !window->property(kScale).isValid())
+        return;
+    window->setProperty(kScale, scale);
+    const bool placedByHand = window->layout() == nullptr;
+    QList<QWidget*> controls = window->findChildren<QWidget*>();
+    controls.prepend(window);
+    for (QWidget* control : controls) {
+        if (control->window() != window)
+            continue; // a window of its own inside this one zooms by itself
+        if (control == window || control->testAttribute(Qt::WA_SetFont)) {
+            QFont font = control->font();
+            if (!control->property(kWrittenFontPixels).isValid() && !control->property(kWrittenPoints).isValid()) {
+                if (font.pixelSize() > 0)
+                    control->setProperty(kWrittenFontPixels, font.pixelSize());
+                else
+                    control->setProperty(kWrittenPoints, font.pointSizeF());
+            }
+            if (const QVariant pixels = control->property(kWrittenFontPixels); pixels.isValid())
+                font.setPixelSize(std::max(1, times(pixels.toInt(), scale)));
+            else
+                font.setPointSizeF(control->property(kWrittenPoints).toDouble() * scale);
+            control->setFont(font);
+        }
+        if (control == window || !placedByHand || control->parentWidget()->layout())
+            continue;
+        if (!written(control).isValid())
+            control->setProperty(kWrittenGeometry, control->geometry());
+        control->setGeometry(scaled(written(control), scale));
+    }
+    if (!placedByHand)
+        return;
+    if (!window->property(kWrittenSize).isValid())
+        window->setProperty(kWrittenSize, window->size());
+    const QSize size = scaled(window->property(kWrittenSize).toSize(), scale);
+    if (window->minimumSize() == window->maximumSize())
+        window->setFixedSize(size);
+    else
+        window->resize(size);
 }
 
 } // namespace table_scale

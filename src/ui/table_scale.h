@@ -34,4 +34,11 @@ double scaleOf(const QWidget* control);
 // font at scale: geometry, font pixel size, and the scale a control paints at.
 void rescale(QWidget* root, double scale);
 
+// The table's other windows (its dialogs, message boxes, the About box, the
+// advisor) follow the zoom too: what they were built with is taken as
+// written the first time, then fonts, and the geometry of what they place by
+// hand, are that times scale. A window never zoomed is left exactly alone at
+// scale 1.
+void zoomWindow(QWidget* window, double scale);
+
 } // namespace table_scale

@@ -15,6 +15,9 @@
 #include "settings/view_values.h"
 #include "support/table_fixture.h"
 #include "ui/main_window_layout.h"
+#include <QMessageBox>
+
+#include "ui/about_box.h"
 #include "ui/picture_box.h"
 #include "ui/small_hand_frame.h"
 #include "ui/table_look.h"
@@ -223,6 +226,41 @@ TEST_F(ZoomTest, KeysStepThroughTheZoomsOnlyWhileTheTableWaitsForABet)
     drawAndWait();
     pressZoom(Qt::Key_0);
     EXPECT_EQ(window().zoom(), 100);
+}
+
+} // namespace
+
+namespace {
+
+// The About box, placed by hand, and a message box, laid out by Qt, open at
+// the table's zoom: fonts and hand-placed geometry times the zoom.
+TEST_F(ZoomTest, TheTablesOtherWindowsOpenAtItsZoom)
+{
+    ASSERT_TRUE(open());
+    frmAbout written(dataDir, &window());
+    const QSize writtenSize = written.size();
+    const QRect writtenOk = written.findChild<QWidget*>("cmdClose")->geometry();
+    const int writtenFont = written.font().pixelSize();
+
+    ASSERT_TRUE(window().setZoom(150));
+    frmAbout about(dataDir, &window());
+    about.show();
+    EXPECT_EQ(about.size(), table_scale::scaled(writtenSize, 1.5));
+    EXPECT_EQ(about.findChild<QWidget*>("cmdClose")->geometry(), table_scale::scaled(writtenOk, 1.5));
+    EXPECT_EQ(about.font().pixelSize(), std::lround(writtenFont * 1.5));
+    about.close();
+
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("text"), QMessageBox::Ok, &window());
+    const int boxFont = box.font().pixelSize();
+    box.show();
+    EXPECT_EQ(box.font().pixelSize(), std::lround(boxFont * 1.5));
+    box.close();
+
+    // Back at 100 a new box is as written.
+    ASSERT_TRUE(window().setZoom(100));
+    frmAbout again(dataDir, &window());
+    again.show();
+    EXPECT_EQ(again.size(), writtenSize);
 }
 
 } // namespace
