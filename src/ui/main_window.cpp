@@ -284,7 +284,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-
     if (watched == m_ui.cboPlaySounds && event->type() == QEvent::FocusOut) {
         // Only a move to another control of this window validates: not the
         // list's own drop-down, nor a switch to another window.
