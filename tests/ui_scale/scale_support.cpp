@@ -44,10 +44,12 @@ bool writeDoubleDensityCopy(const QString& dataDir, const QString& folder)
         while (it.hasNext()) {
             const QString source = it.next();
             const QString relative = from.relativeFilePath(source);
+            if (relative.contains(QLatin1Char('@')))
+                continue; // the game's own denser copies: the copy has its own
             const QString target = to.filePath(relative);
             if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
                 return false;
-            if (!relative.endsWith(QLatin1String(".gif")) || relative.contains(QLatin1Char('@')))
+            if (!relative.endsWith(QLatin1String(".gif")))
                 continue;
             QImage doubled = QImage(source).convertToFormat(QImage::Format_ARGB32);
             doubled = doubled.scaled(doubled.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
