@@ -4,6 +4,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "app/single_table.h"
@@ -12,6 +13,7 @@
 #include "settings/additions_store.h"
 #include "settings/ini_settings_store.h"
 #include "settings/settings_store.h"
+#include "settings/view_values.h"
 #include "ui/data_paths.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -91,11 +93,51 @@ int selfTest()
     return QApplication::exec();
 }
 
+// Exit status for a command line the game cannot use.
+constexpr int kBadArguments = 2;
+
+// --zoom PERCENT (or --zoom=PERCENT): the table's zoom for this run, one of
+// view_zoom::kSteps. 0 when not given; -1 (told on stderr) when unusable.
+int zoomArgument(int argc, char* argv[])
+{
+    int zoom = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        std::string_view value;
+        if (arg == "--zoom") {
+            if (i + 1 >= argc) {
+                std::fputs("vantoro-poker: --zoom needs a percentage: 100, 125, 150 or 200\n", stderr);
+                return -1;
+            }
+            value = argv[++i];
+        } else if (arg.substr(0, 7) == "--zoom=") {
+            value = arg.substr(7);
+        } else {
+            continue;
+        }
+        if (zoom != 0) {
+            std::fputs("vantoro-poker: --zoom may be given once\n", stderr);
+            return -1;
+        }
+        const std::optional<int> parsed = view_zoom::parse(value);
+        if (!parsed) {
+            std::fprintf(stderr, "vantoro-poker: --zoom takes 100, 125, 150 or 200 (percent), not \"%.*s\"\n",
+                         int(value.size()), value.data());
+            return -1;
+        }
+        zoom = *parsed;
+    }
+    return zoom;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const bool checking = argc == 2 && std::string_view(argv[1]) == "--self-test";
+    const int zoom = zoomArgument(argc, argv);
+    if (zoom < 0)
+        return kBadArguments;
     if (checking) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
@@ -128,7 +170,9 @@ int main(int argc, char* argv[])
         break;
     }
 
-    const TableComposition root;
+    TableServices given;
+    given.zoom = zoom;
+    const TableComposition root(std::move(given));
     MainWindow window(root.services());
     QObject::connect(&single, &SingleTable::comeForward, &window, [&window] { bringForward(window); });
     if (!window.load())

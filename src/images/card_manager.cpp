@@ -24,6 +24,14 @@ void cCardManager::init(const Deck& deck)
         cardImages[i] = largePicture(deck[i]);
         smallCardImages[i] = smallPicture(deck[i]);
     }
+    m_loaded = true;
+}
+
+void cCardManager::setRatio(double ratio, const Deck& deck)
+{
+    m_loader.setRatio(ratio);
+    if (m_loaded)
+        init(deck);
 }
 
 void cCardManager::reloadDeuces(const Deck& deck)

@@ -22,6 +22,11 @@ public:
     // Reloads slots 48..51 from the deuces' current text codes (2x or 16x):
     // the four large pictures first, then the four small ones.
     void reloadDeuces(const Deck& deck);
+    // The density the pictures are read for (picture_loader.h): every slot
+    // already loaded is read again for the new ratio, from the deck's current
+    // codes. Throws MissingPicture like init().
+    void setRatio(double ratio, const Deck& deck);
+    double ratio() const { return m_loader.ratio(); }
 
     static constexpr int kSlots = 54; // slot 54 never holds a card, so it has no picture
 
@@ -32,4 +37,5 @@ private:
     PictureLoader m_loader;
     std::array<QPixmap, kSlots> cardImages;
     std::array<QPixmap, kSlots> smallCardImages;
+    bool m_loaded = false;
 };

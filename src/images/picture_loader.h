@@ -1,7 +1,11 @@
 #pragma once
 #include <QPixmap>
 #include <QString>
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 // A picture file that is missing or cannot be decoded. The table cannot run
 // with holes where its cards or buttons belong, so start-up names the file to
@@ -20,14 +24,47 @@ private:
 // The one way the table reads a picture: from the game's data folder, whole
 // or not at all. The card cache, the buttons and the table's other pictures
 // all load through it, so a missing file is told the same way wherever it is.
+//
+// Densities: beside a picture's 1x file "Cards/13s.gif" the build may write
+// "Cards/13s@1.5x.gif" and "Cards/13s@2x.gif", round(N x the 1x size) pixels.
+// For a ratio (device pixels per layout pixel, the zoom included) the loader
+// takes the smallest of those that has at least as many pixels as the ratio
+// asks for, shrinks it smoothly to round(1x size x ratio) when it has more,
+// and gives the pixmap that ratio as its devicePixelRatio, so it covers the
+// 1x picture's layout size with sharp pixels. Above 2 the 2x file is as good
+// as it gets (the painter enlarges it). A density file that is not there is
+// no error: the 1x file is used, as before densities existed; one that is
+// there but cannot be decoded is a MissingPicture, like a broken 1x file.
 class PictureLoader {
 public:
     explicit PictureLoader(QString dataDir) : m_dataDir(std::move(dataDir)) {}
 
-    // Decodes dataDir/relativePath (relative paths use '/'). Throws MissingPicture.
-    QPixmap load(const QString& relativePath) const;
+    // Decodes dataDir/relativePath (relative paths use '/') for ratio().
+    // Throws MissingPicture.
+    QPixmap load(const QString& relativePath) const { return load(relativePath, m_ratio); }
+    QPixmap load(const QString& relativePath, double ratio) const;
     const QString& dataDir() const { return m_dataDir; }
 
+    // The ratio load() reads for; 1 unless set. Ratios at or below 1 read the
+    // 1x files.
+    void setRatio(double ratio) { m_ratio = ratio; }
+    double ratio() const { return m_ratio; }
+
+    // The file of a density beside a 1x file: ("Cards/13s.gif", 2) ->
+    // "Cards/13s@2x.gif", 1.5 -> "Cards/13s@1.5x.gif"; density 1 -> the file itself.
+    static QString densityPath(const QString& relativePath, double density);
+    // The density files worth trying for a ratio, best first (the 1x file is
+    // always the last resort): none at or below 1, {1.5, 2} up to 1.5, {2} above.
+    static std::vector<double> densitiesFor(double ratio);
+
 private:
+    QPixmap read(const QString& relativePath, double ratio) const;
+
     QString m_dataDir;
+    double m_ratio = 1.0;
+    // Decoded pictures by file and ratio (in thousandths), shared by the
+    // copies of one loader: a window that goes back to a ratio it had, or a
+    // screen it was on, reads no file again.
+    std::shared_ptr<std::map<std::pair<QString, int>, QPixmap>> m_cache =
+        std::make_shared<std::map<std::pair<QString, int>, QPixmap>>();
 };

@@ -18,6 +18,7 @@ void TablePictures::loadDesign()
     m_background = m_loader.load(QStringLiteral("art/background.gif"));
     m_cardBack = m_loader.load(QStringLiteral("Cards/card-back.gif"));
     m_holdTag = m_loader.load(QStringLiteral("art/hold.gif"));
+    m_designLoaded = true;
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addPixmap(m_loader.load(QStringLiteral("art/icons/%1.png").arg(size)));
@@ -69,4 +70,31 @@ QPixmap TablePictures::banner(std::string_view category)
     }
     m_banners.emplace(std::string(category), picture);
     return picture;
+}
+
+void TablePictures::setRatio(double ratio)
+{
+    m_loader.setRatio(ratio);
+    if (m_designLoaded) {
+        m_background = m_loader.load(QStringLiteral("art/background.gif"));
+        m_cardBack = m_loader.load(QStringLiteral("Cards/card-back.gif"));
+        m_holdTag = m_loader.load(QStringLiteral("art/hold.gif"));
+    }
+    if (!m_smallCardBack.isNull())
+        loadSmallCardBack();
+    if (!m_payTables.empty())
+        loadPayTables();
+    for (auto& [category, picture] : m_banners)
+        if (!picture.isNull())
+            picture = m_loader.load(bannerPath(category));
+}
+
+std::vector<QPixmap> TablePictures::loaded() const
+{
+    std::vector<QPixmap> pictures{m_background, m_cardBack, m_holdTag, m_smallCardBack};
+    for (const auto& entry : m_payTables)
+        pictures.push_back(entry.second);
+    for (const auto& entry : m_banners)
+        pictures.push_back(entry.second);
+    return pictures;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "images/picture_loader.h"
 
@@ -34,10 +35,20 @@ public:
     // from its file on first use. A null pixmap when there is none.
     QPixmap banner(std::string_view category);
 
+    // The density the pictures are read for (picture_loader.h): whatever is
+    // loaded already is read again for the new ratio (the icon keeps its own
+    // sizes). Throws MissingPicture.
+    void setRatio(double ratio);
+    // Every picture loaded, in an order that setRatio() keeps: the window
+    // swaps what its boxes show for the same picture at the new ratio.
+    std::vector<QPixmap> loaded() const;
+    double ratio() const { return m_loader.ratio(); }
+
 private:
     PictureLoader m_loader;
     QPixmap m_background, m_cardBack, m_holdTag, m_smallCardBack;
     QIcon m_icon;
     std::map<std::string, QPixmap, std::less<>> m_payTables;
     std::map<std::string, QPixmap, std::less<>> m_banners;
+    bool m_designLoaded = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/about_box.h"
 
+#include "images/picture_loader.h"
 #include "ui/data_paths.h"
 #include "ui/table_fonts.h"
 
@@ -118,7 +119,14 @@ frmAbout::frmAbout(const QString& dataFolder, QWidget* parent)
     Picture1->setGeometry(208, 0, 177, 193);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop); // the 181 x 195 logo is clipped, not scaled
     Picture1->setAutoFillBackground(true);
-    Picture1->setPixmap(QPixmap(data.filePath(QStringLiteral("art/logo.gif"))));
+    // Read like every picture of the game, at the screen's density; a logo
+    // that cannot be read leaves the box without one, as it always has.
+    QPixmap logo;
+    try {
+        logo = PictureLoader(dataFolder).load(QStringLiteral("art/logo.gif"), devicePixelRatioF());
+    } catch (const MissingPicture&) {
+    }
+    Picture1->setPixmap(logo);
 
     Label16->setCursor(Qt::PointingHandCursor);
     Label16->installEventFilter(this);

@@ -18,6 +18,7 @@
 #include "ui/small_hand_frame.h"
 #include "ui/table_keys.h"
 #include "ui/table_look.h"
+#include "ui/table_scale.h"
 #include "ui/table_sound.h"
 
 namespace {
@@ -49,7 +50,8 @@ MainWindow::MainWindow(const TableServices& services, QWidget* parent)
                                 if (m_advisor)
                                     m_advisor->toggle();
                             },
-                            [this] { return m_model.phase(); }});
+                            [this] { return m_model.phase(); },
+                            [this](int step) { zoomBy(step); }});
 }
 
 MainWindow::~MainWindow()
@@ -174,6 +176,7 @@ bool MainWindow::load()
 {
     if (!agreeToUnreadableSettings())
         return false;
+    startZoom();
     try {
         // The pictures the window is designed with.
         m_pictures.loadDesign();
@@ -248,6 +251,8 @@ bool MainWindow::load()
                    .arg(QString::fromStdString(level.storedText), m_ui.cboPlaySounds->currentText()));
     if (!m_services.additionsNote.isEmpty())
         prompt(m_services.additionsNote);
+    if (!m_zoomNote.isEmpty())
+        prompt(m_zoomNote);
     m_advisor = new AdvisorWindow(m_model, *m_services.additions, this);
     m_advisor->setWarningPrompt(m_services.warnMistake);
     m_keys->watch(m_advisor);
@@ -257,9 +262,17 @@ bool MainWindow::load()
 
 void MainWindow::paintEvent(QPaintEvent*)
 {
-    // The felt, unscaled at the origin; its last row shows the window colour.
+    // The felt, unscaled at the origin (bar the zoom); its last row shows
+    // the window colour.
     QPainter painter(this);
-    painter.fillRect(rect(), table_look::kFelt);
+    const double scale = m_zoom / 100.0;
+    // Only what the felt leaves uncovered is filled: at a high ratio the
+    // window has millions of pixels to paint twice otherwise.
+    const QSize felt = table_scale::scaled(m_pictures.background().deviceIndependentSize().toSize(), scale);
+    painter.fillRect(QRect(0, felt.height(), width(), height() - felt.height()), table_look::kFelt);
+    painter.fillRect(QRect(felt.width(), 0, width() - felt.width(), felt.height()), table_look::kFelt);
+    if (m_zoom != 100)
+        painter.scale(scale, scale);
     painter.drawPixmap(0, 0, m_pictures.background());
 }
 

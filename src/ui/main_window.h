@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <string_view>
+#include <vector>
 
 #include "images/button_images.h"
 #include "images/table_pictures.h"
@@ -15,6 +16,7 @@ class cCardManager;
 class ISettingsStore;
 class ITableSound;
 class InputGuard;
+class QScreen;
 class TableKeys;
 
 // The table: lays out its controls, renders what the model tells and turns
@@ -47,7 +49,19 @@ public:
     std::string_view payTableFolder() const;
     AdvisorWindow* advisor() const { return m_advisor; }
 
+    // The player's zoom in percent, one of view_zoom::kSteps (main_window_view.cpp).
+    int zoom() const { return m_zoom; }
+    // Zooms the table at once, keeping everything on it and the window on
+    // its screen. Refused, with a note to the player, when the window would
+    // not fit that screen's available space; false then, and nothing changes.
+    // store keeps the zoom in the additions file for the next start.
+    bool setZoom(int percent, bool store = true);
+    // Device pixels per written pixel the pictures are read for: the
+    // screen's ratio times the zoom.
+    double pictureRatio() const { return m_pictureRatio; }
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +105,17 @@ private:
     int16_t soundListIndex() const;
     void cmdAbout_Click();
 
+    // The view (main_window_view.cpp).
+    void startZoom();
+    void zoomBy(int step);
+    bool fitsScreen(int percent) const;
+    QString zoomRefusal(int percent) const;
+    void followScreen();
+    void usePictureRatio(double ratio);
+    std::vector<QPixmap> shownPictures() const;
+    void keepOnScreen(const QScreen* screen);
+    ISettingsStore* zoomStore() const;
+
     TableServices m_services;
     ISettingsStore& m_settings;
     ITableSound& m_sound;
@@ -106,4 +131,7 @@ private:
     TableKeys* m_keys = nullptr;
     AdvisorWindow* m_advisor = nullptr; // made by load()
     bool m_playerQuit = false;
+    int m_zoom = 100;
+    double m_pictureRatio = 1.0;
+    QString m_zoomNote; // a zoom refused at start-up, told once the table is up
 };

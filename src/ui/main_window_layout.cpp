@@ -12,6 +12,7 @@
 #include "ui/table_button.h"
 #include "ui/table_fonts.h"
 #include "ui/table_look.h"
+#include "ui/table_scale.h"
 
 namespace {
 template <typename T>
@@ -29,9 +30,9 @@ QString indexed(const char* name, int index)
 QLabel* counter(QWidget* window, const char* name, int top, const QString& text)
 {
     auto* label = named(new CounterLabel(text, window), QLatin1String(name));
-    label->setGeometry(104, top, 65, 13);
+    table_scale::place(label, {104, top, 65, 13});
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(table_look::counterFont());
+    table_scale::setWrittenFont(label, table_look::counterFont());
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -43,7 +44,7 @@ QLabel* counter(QWidget* window, const char* name, int top, const QString& text)
 QPushButton* button(QWidget* window, const char* name, const QString& caption, QRect geometry)
 {
     auto* push = named(new TableButton(caption, window), QLatin1String(name));
-    push->setGeometry(geometry);
+    table_scale::place(push, geometry);
     push->setAutoDefault(false);
     return push;
 }
@@ -57,8 +58,8 @@ TableWidgets buildTableLayout(QWidget* window)
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    window->setFixedSize(869, 641);
-    window->setFont(table_fonts::font(table_fonts::kSans, 8));
+    window->setFixedSize(kTableSize);
+    table_scale::setWrittenFont(window, table_fonts::font(table_fonts::kSans, 8));
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, table_look::kFelt);
     window->setPalette(palette);
@@ -67,37 +68,37 @@ TableWidgets buildTableLayout(QWidget* window)
     // the bottom left; each overlaps its right and upper neighbours by 1 px.
     for (int k = 0; k < kSmallHands; ++k) {
         auto* frame = new SmallHandFrame(window, k);
-        frame->setGeometry(8 + 96 * (k % 7), 344 - 56 * (k / 7), 97, 57);
+        table_scale::place(frame, {8 + 96 * (k % 7), 344 - 56 * (k / 7), 97, 57});
         w.frmSmallHand[k] = frame;
     }
 
     for (int i = 0; i < 5; ++i) {
         auto* card = named(new PictureBox(window), indexed("hand1", i));
-        card->setGeometry(184 + 102 * i, 408, 93, 136);
+        table_scale::place(card, {184 + 102 * i, 408, 93, 136});
         card->setBackground(table_look::kFelt);
         w.hand1[i] = card;
     }
     // The tags and the result banner lie above the cards.
     for (int i = 0; i < 5; ++i) {
         auto* tag = named(new PictureBox(window), indexed("picHold", i));
-        tag->setGeometry(190 + 102 * i, 520, 81, 30);
+        table_scale::place(tag, {190 + 102 * i, 520, 81, 30});
         w.picHold[i] = tag;
     }
     for (int i = 0; i < 5; ++i) {
         auto* hold = named(new PictureBox(window, true), indexed("cmdHold", i));
-        hold->setGeometry(202 + 102 * i, 558, 56, 32);
+        table_scale::place(hold, {202 + 102 * i, 558, 56, 32});
         w.cmdHold[i] = hold;
     }
     w.hand1Results = named(new PictureBox(window, true), QStringLiteral("hand1Results"));
-    w.hand1Results->setGeometry(270, 464, 332, 57);
+    table_scale::place(w.hand1Results, {270, 464, 332, 57});
     w.hand1Results->setBackground(Qt::white);
 
     w.picPayTable = named(new PictureBox(window, true), QStringLiteral("picPayTable"));
-    w.picPayTable->setGeometry(696, 8, 160, 308);
+    table_scale::place(w.picPayTable, {696, 8, 160, 308});
     w.picPayTable->setBackground(table_look::kFelt);
     for (int i = 0; i < kGameButtons; ++i) {
         auto* game = named(new PictureBox(window, true), QLatin1String(gameButtons()[i].objectName));
-        game->setGeometry(712 + 80 * (i % 2), 368 + 56 * (i / 2), 65, 48);
+        table_scale::place(game, {712 + 80 * (i % 2), 368 + 56 * (i / 2), 65, 48});
         game->setBackground(table_look::kGameButtonGrey);
         w.gameButtons[i] = game;
     }
@@ -109,7 +110,7 @@ TableWidgets buildTableLayout(QWidget* window)
     // Created in the keyboard focus order; cmdTest comes last.
     w.cmdReset = button(window, "cmdReset", QStringLiteral("&Reset Balance"), {72, 504, 97, 25});
     w.cboPlaySounds = named(new QComboBox(window), QStringLiteral("cboPlaySounds"));
-    w.cboPlaySounds->setGeometry(96, 560, 73, 21);
+    table_scale::place(w.cboPlaySounds, {96, 560, 73, 21});
     w.cboPlaySounds->setEditable(true);
     w.cboPlaySounds->setInsertPolicy(QComboBox::NoInsert);
     w.cboPlaySounds->setCompleter(nullptr);
@@ -121,7 +122,7 @@ TableWidgets buildTableLayout(QWidget* window)
     w.cboPlaySounds->setPalette(comboPalette);
     w.cboPlaySounds->lineEdit()->setPalette(comboPalette);
     // The narrow face keeps "5 - Always!" whole beside the drop-down arrow.
-    w.cboPlaySounds->setFont(table_fonts::font(table_fonts::kNarrow, 8));
+    table_scale::setWrittenFont(w.cboPlaySounds, table_fonts::font(table_fonts::kNarrow, 8));
     w.cboPlaySounds->setEditText(QStringLiteral("5 - Always!"));
 
     w.cmdCashOut = button(window, "cmdCashOut", QStringLiteral("&Cash Out"), {8, 608, 73, 25});
@@ -135,4 +136,10 @@ TableWidgets buildTableLayout(QWidget* window)
     // and pressable from the keyboard.
     w.cmdTest = button(window, "cmdTest", QStringLiteral("Test"), {664, 664, 81, 33});
     return w;
+}
+
+void applyTableZoom(QWidget* window, double scale)
+{
+    window->setFixedSize(table_scale::scaled(kTableSize, scale));
+    table_scale::rescale(window, scale);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSize>
 #include <array>
 
 #include "table/table_constants.h"
@@ -37,3 +38,11 @@ struct TableWidgets {
 // at its pixel place and size, with its name, look and caption. Pictures come
 // later, from the picture files.
 TableWidgets buildTableLayout(QWidget* window);
+
+// The window's written size, at zoom 100.
+inline constexpr QSize kTableSize{869, 641};
+
+// The player's zoom: the window and every control at its written geometry
+// times scale (each value rounded, see table_scale.h), fonts likewise, and the
+// painted controls drawing at that scale. Scale 1 is the layout as written.
+void applyTableZoom(QWidget* window, double scale);

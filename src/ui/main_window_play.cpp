@@ -10,6 +10,7 @@
 #include "ui/picture_box.h"
 #include "ui/result_colours.h"
 #include "ui/small_hand_frame.h"
+#include "ui/table_scale.h"
 #include "ui/table_sound.h"
 
 namespace {
@@ -139,7 +140,7 @@ void MainWindow::showLargeHandResult(std::string_view category)
         return; // no banner for this category: the large hand shows none
     m_ui.hand1Results->setPicture(banner);
     // The banner box is set to 329 x 57 after taking the picture's size.
-    m_ui.hand1Results->resize(329, 57);
+    table_scale::setWrittenSize(m_ui.hand1Results, {329, 57});
     m_ui.hand1Results->show();
     m_ui.hand1Results->raise();
 }

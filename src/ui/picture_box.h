@@ -14,6 +14,9 @@ public:
     explicit PictureBox(QWidget* parent, bool sizedToPicture = false);
 
     void setPicture(const QPixmap& picture);
+    // The same picture at another density: shown at once, the box's size kept
+    // (a banner box set smaller than its picture stays so).
+    void swapDensity(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
     void setBackground(const QColor& colour);
     // On: the second press of a double-click is no click (pressed and

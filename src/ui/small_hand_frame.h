@@ -19,11 +19,15 @@ public:
     void setCaptionColour(const QColor& colour);
     const QColor& captionColour() const { return m_captionColour; }
     PictureBox* card(int position) const { return m_cards[position]; } // 0..4
-    // Where the caption's text may go, and the font it is drawn in.
+    // The colour of the one-pixel outline under the caption's text.
+    static constexpr QColor kCaptionOutline{0, 0, 0};
+    // Where the caption's text may go, and the font it is drawn in, in the
+    // frame's written pixels (the zoom scales both when the frame is painted).
     QRect captionSpace() const;
     QFont captionFont() const;
 
 protected:
+    QSize writtenSize() const;
     void paintEvent(QPaintEvent* event) override;
 
 private:

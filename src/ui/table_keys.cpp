@@ -8,6 +8,25 @@
 
 #include "ui/picture_box.h"
 
+namespace {
+constexpr int kNoZoom = 2;
+
+// Ctrl with Plus (Shift+= on many keyboards, or the keypad's), =, Minus or 0.
+int zoomStep(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers others = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (others != Qt::ControlModifier)
+        return kNoZoom;
+    switch (key.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return 1;
+    case Qt::Key_Minus: return -1;
+    case Qt::Key_0: return 0;
+    default: return kNoZoom;
+    }
+}
+} // namespace
+
 TableKeys::TableKeys(QWidget* table, const TableWidgets& ui, Actions actions)
     : QObject(table), m_table(table), m_ui(ui), m_actions(std::move(actions))
 {
@@ -65,6 +84,11 @@ bool TableKeys::eventFilter(QObject* watched, QEvent* event)
     // A key travels from the focused control up to the window; every step
     // decides the same way, so acting once and taking the key is enough.
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (const int step = zoomStep(*key); step != kNoZoom) {
+        if (!key->isAutoRepeat() && m_actions.zoom)
+            m_actions.zoom(step);
+        return true;
+    }
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     if (key->key() == Qt::Key_F2) {

@@ -42,4 +42,7 @@ struct TableServices {
     // Shows the About box modally.
     std::function<void(QWidget* parent)> aboutBox;
     QString dataDir;
+    // The zoom asked for on the command line (view_values.h), for this run
+    // only; 0 for the one the player chose last (the additions file).
+    int zoom = 0;
 };
