@@ -61,6 +61,10 @@ public:
     const analysis::PlayStatistics& statistics() const { return m_statistics; }
     void resetStatistics();
 
+signals:
+    // The player asks to see the last plays again (the table opens its recall).
+    void recallRequested();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -14,7 +14,10 @@
 #include "settings/stored_values.h"
 #include "ui/advisor_window.h"
 #include "ui/input_guard.h"
+#include "settings/ini_settings_store.h"
 #include "ui/picture_box.h"
+#include "ui/recall_recorder.h"
+#include "ui/recall_window.h"
 #include "ui/small_hand_frame.h"
 #include "ui/table_keys.h"
 #include "ui/table_look.h"
@@ -49,7 +52,8 @@ MainWindow::MainWindow(const TableServices& services, QWidget* parent)
                                 if (m_advisor)
                                     m_advisor->toggle();
                             },
-                            [this] { return m_model.phase(); }});
+                            [this] { return m_model.phase(); },
+                            [this] { showRecall(); }});
 }
 
 MainWindow::~MainWindow()
@@ -248,8 +252,23 @@ bool MainWindow::load()
         prompt(m_services.additionsNote);
     m_advisor = new AdvisorWindow(m_model, *m_services.additions, this);
     m_keys->watch(m_advisor);
+    connect(m_advisor, &AdvisorWindow::recallRequested, this, &MainWindow::showRecall);
+    // A file's write waits for the disk: off the table's thread (see
+    // recall/recall_writer.h). The file store locks each write; others are
+    // written at once.
+    ISettingsStore* recall = m_services.recall;
+    m_recallRecorder = new RecallRecorder(m_model, recall, dynamic_cast<IniSettingsStore*>(recall) != nullptr,
+                                          [this](const QString& text) { prompt(text); }, this);
+    m_recallRecorder->tellStartUpProblems();
     m_advisor->restore();
     return true;
+}
+
+void MainWindow::showRecall()
+{
+    if (!m_recall)
+        m_recall = new RecallWindow(m_services.recall, m_model.gameState(), m_cards, m_pictures, m_loader, this);
+    m_recall->showRecall();
 }
 
 void MainWindow::paintEvent(QPaintEvent*)

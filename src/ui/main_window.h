@@ -15,6 +15,8 @@ class cCardManager;
 class ISettingsStore;
 class ITableSound;
 class InputGuard;
+class RecallRecorder;
+class RecallWindow;
 class TableKeys;
 
 // The table: lays out its controls, renders what the model tells and turns
@@ -46,6 +48,11 @@ public:
     int16_t speedDelay() const { return m_model.speedDelay(); }
     std::string_view payTableFolder() const;
     AdvisorWindow* advisor() const { return m_advisor; }
+    // The last plays kept for recall (made by load()), and their window, made
+    // the first time F3 or the advisor's Recall button asks for it.
+    RecallRecorder* recallRecorder() const { return m_recallRecorder; }
+    RecallWindow* recallWindow() const { return m_recall; }
+    void showRecall();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -105,5 +112,7 @@ private:
     InputGuard* m_inputGuard = nullptr;
     TableKeys* m_keys = nullptr;
     AdvisorWindow* m_advisor = nullptr; // made by load()
+    RecallRecorder* m_recallRecorder = nullptr;
+    RecallWindow* m_recall = nullptr;
     bool m_playerQuit = false;
 };
