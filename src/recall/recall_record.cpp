@@ -1,5 +1,6 @@
 #include "recall/recall_record.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <map>
@@ -116,11 +117,13 @@ private:
     bool hand(std::string_view name, std::string_view text, RecallHand& out);
 
     GameState m_state;
+    std::array<std::string, kFirstJoker + 2> m_codes; // each deck slot's code in the play's game
     std::string m_error;
 };
 
 // Codes of the play's game, written the one way the game writes them, five
-// different cards.
+// different cards. Any card of the deck counts, not only those the game deals:
+// the test hand holds the first joker in every game.
 bool Decoder::cards(std::string_view name, std::string_view text, std::array<int16_t, 5>& out)
 {
     const std::vector<std::string_view> codes = split(text, ' ');
@@ -128,15 +131,15 @@ bool Decoder::cards(std::string_view name, std::string_view text, std::array<int
         return fail(std::string(name) + " holds " + std::to_string(codes.size()) + " cards, not 5");
     for (size_t p = 0; p < 5; ++p) {
         const std::string_view code = codes[p];
-        const bool isCode = !code.empty() && code.back() >= 'a' && code.back() <= 'z';
-        const std::optional<int16_t> index = isCode ? parseCard(m_state, code) : std::nullopt;
-        if (!index || m_state.deck[*index].toString() != code)
+        const auto found = std::find(m_codes.begin(), m_codes.end(), code);
+        if (code.empty() || found == m_codes.end())
             return fail(std::string(name) + ": " + shown(code) + " is no card code of game " +
                         std::to_string(m_state.currentGame));
+        const auto index = static_cast<int16_t>(found - m_codes.begin());
         for (size_t q = 0; q < p; ++q)
-            if (out[q] == *index)
+            if (out[q] == index)
                 return fail(std::string(name) + ": the card " + std::string(code) + " is there twice");
-        out[p] = *index;
+        out[p] = index;
     }
     return true;
 }
@@ -220,6 +223,8 @@ DecodedPlay Decoder::run(std::string_view text)
         if (!game || !m_state.selectGame(*game))
             return fail(shown(named["game"]) + " is no game");
         play.gameId = *game;
+        for (size_t i = 0; i < m_codes.size(); ++i)
+            m_codes[i] = m_state.deck[i].toString();
         if (!validTime(named["time"]))
             return fail("the time " + shown(named["time"]) + " is not YYYY-MM-DDTHH:MM:SSZ");
         play.time = std::string(named["time"]);

@@ -58,19 +58,27 @@ TEST(RecallRecord, EveryGameRoundTripsWithItsOwnCardCodes)
     }
 }
 
+// The test hand holds the first joker in every game, one that deals none
+// included; its deuces are written as the game names them.
 TEST(RecallRecord, TheTestDealIsMarkedAndKeptWithItsDeal)
 {
-    PlayedTable table(DEUCES_AND_JOKER);
-    const RecallPlay play = table.playOnce(0, 0b01111, true);
-    ASSERT_TRUE(play.testDeal);
-    const std::string text = encodeRecallPlay(play);
-    // The four deuces of a deuces game are written the way the game names them.
-    EXPECT_NE(text.find(";dealt=16c 16h 16d 16s 15j;"), std::string::npos) << text;
-    EXPECT_NE(text.find(";test=1;"), std::string::npos);
-    const DecodedPlay back = decodeRecallPlay(text);
-    ASSERT_TRUE(back.play) << back.error;
-    EXPECT_TRUE(back.play->testDeal);
-    EXPECT_EQ(*back.play, play);
+    struct Case {
+        int32_t game;
+        std::string dealt;
+    };
+    for (const Case& c : {Case{JACKS_OR_BETTER, "2c 2h 2d 2s 15j"}, Case{DEUCES_AND_JOKER, "16c 16h 16d 16s 15j"}}) {
+        SCOPED_TRACE(c.game);
+        PlayedTable table(c.game);
+        const RecallPlay play = table.playOnce(0, 0b01111, true);
+        ASSERT_TRUE(play.testDeal);
+        const std::string text = encodeRecallPlay(play);
+        EXPECT_NE(text.find(";dealt=" + c.dealt + ";"), std::string::npos) << text;
+        EXPECT_NE(text.find(";test=1;"), std::string::npos);
+        const DecodedPlay back = decodeRecallPlay(text);
+        ASSERT_TRUE(back.play) << back.error;
+        EXPECT_TRUE(back.play->testDeal);
+        EXPECT_EQ(*back.play, play);
+    }
 }
 
 TEST(RecallRecord, FieldsOfALaterVersionAreSkipped)
@@ -140,7 +148,8 @@ TEST(RecallRecord, DamagedValuesAreRefusedWithTheirReason)
         {"pay without a win", sealed(replaced(body, "//0", "//5")), "without a win"},
         {"win not the sum", sealed(replaced(body, ";win=", ";win=1")), "sum"},
         {"48 small hands", sealed(body.substr(0, body.rfind('|'))), "48 small hands"},
-        {"joker in a natural game", sealed(replaced(body, ";large=" + largeCards.substr(0, largeCards.find(' ')), ";large=15j")), "no card code"},
+        {"no such card", sealed(replaced(body, ";large=" + largeCards.substr(0, largeCards.find(' ')), ";large=14s")), "no card code"},
+        {"no joker of that value", sealed(replaced(body, ";large=" + largeCards.substr(0, largeCards.find(' ')), ";large=17j")), "no card code"},
         {"deck index for a code", sealed(replaced(body, ";large=" + largeCards, ";large=0 1 2 3 4")),
          "no card code"},
         {"natural deuce written wild", sealed(replaced(body, ";large=" + largeCards, ";large=16s 1s 3s 4s 5s")),
