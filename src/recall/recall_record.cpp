@@ -17,7 +17,13 @@ constexpr std::string_view kVersion = "1";
 // it is split.
 constexpr size_t kMaxText = 16384;
 
-constexpr std::string_view kCheckField = ";check=";
+// Separators the additions file keeps as they are (it escapes ";", "=",
+// "/" and a few more), so a kept play stays one readable line there.
+constexpr char kFieldSeparator = '|';
+constexpr char kNameSeparator = ':';
+constexpr char kHandPartSeparator = ':';
+constexpr char kHandSeparator = '+';
+constexpr std::string_view kCheckField = "|check:";
 
 const std::array<std::string_view, 12> kFields{"seq",  "game", "time", "test", "bet",   "before",
                                                "dealt", "hold", "win",  "after", "large", "hands"};
@@ -80,7 +86,8 @@ std::string cardsText(const GameState& state, const std::array<int16_t, 5>& card
 
 std::string handField(const GameState& state, const RecallHand& hand)
 {
-    return cardsText(state, hand.cards) + '/' + std::string(categoryText(hand.category)) + '/' +
+    return cardsText(state, hand.cards) + kHandPartSeparator + std::string(categoryText(hand.category)) +
+           kHandPartSeparator +
            std::to_string(hand.pay);
 }
 
@@ -146,9 +153,9 @@ bool Decoder::cards(std::string_view name, std::string_view text, std::array<int
 
 bool Decoder::hand(std::string_view name, std::string_view text, RecallHand& out)
 {
-    const std::vector<std::string_view> parts = split(text, '/');
+    const std::vector<std::string_view> parts = split(text, kHandPartSeparator);
     if (parts.size() != 3)
-        return fail(std::string(name) + " is not \"cards/category/pay\"");
+        return fail(std::string(name) + " is not \"cards:category:pay\"");
     if (!cards(name, parts[0], out.cards))
         return false;
     const std::optional<Category> category = categoryFromText(parts[1]);
@@ -175,7 +182,7 @@ DecodedPlay Decoder::run(std::string_view text)
         result.error = "the value is longer than any play";
         return result;
     }
-    const std::string_view version = text.substr(0, text.find(';'));
+    const std::string_view version = text.substr(0, text.find(kFieldSeparator));
     if (version != kVersion) {
         const bool number = wholeNumber<int>(version, 2, std::numeric_limits<int>::max()).has_value();
         result.error = number ? "version " + std::string(version) + " was written by a newer game"
@@ -194,12 +201,12 @@ DecodedPlay Decoder::run(std::string_view text)
         result.error = "the check does not match: the value was changed or cut short";
         return result;
     }
-    const std::vector<std::string_view> fields = split(body, ';');
+    const std::vector<std::string_view> fields = split(body, kFieldSeparator);
     std::map<std::string_view, std::string_view> named;
     for (size_t i = 1; i < fields.size(); ++i) {
-        const size_t eq = fields[i].find('=');
+        const size_t eq = fields[i].find(kNameSeparator);
         if (eq == std::string_view::npos || eq == 0) {
-            result.error = "the field " + shown(fields[i]) + " is not name=value";
+            result.error = "the field " + shown(fields[i]) + " is not name:value";
             return result;
         }
         if (!named.emplace(fields[i].substr(0, eq), fields[i].substr(eq + 1)).second) {
@@ -252,7 +259,7 @@ DecodedPlay Decoder::run(std::string_view text)
             play.held[p] = hold[p] == 'H';
         if (!hand("large", named["large"], play.large))
             return false;
-        const std::vector<std::string_view> hands = split(named["hands"], '|');
+        const std::vector<std::string_view> hands = split(named["hands"], kHandSeparator);
         if (hands.size() != kSmallHands)
             return fail("the play holds " + std::to_string(hands.size()) + " small hands, not 49");
         int64_t total = play.large.pay;
@@ -325,9 +332,9 @@ std::string encodeRecallPlay(const RecallPlay& play)
     std::string out(kVersion);
     out.reserve(2400);
     const auto field = [&out](std::string_view name, const std::string& value) {
-        out += ';';
+        out += kFieldSeparator;
         out += name;
-        out += '=';
+        out += kNameSeparator;
         out += value;
     };
     field("seq", std::to_string(play.sequence));
@@ -344,7 +351,7 @@ std::string encodeRecallPlay(const RecallPlay& play)
     std::string hands;
     for (int h = 0; h < kSmallHands; ++h) {
         if (h > 0)
-            hands += '|';
+            hands += kHandSeparator;
         hands += handField(state, play.small[h]);
     }
     field("hands", hands);

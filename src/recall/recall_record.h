@@ -47,21 +47,22 @@ RecallPlay recallPlayFrom(const RecallDeal& deal, const DrawOutcome& outcome, in
 
 // The stored text of a play: one line, version 1.
 //
-//   value  = "1" *(";" field)
-//   field  = name "=" text            (text holds no ";")
+//   value  = "1" *("|" field) "|check:" crc
+//   field  = name ":" text            (text holds no "|")
 //   seq    = decimal                  game   = game id      time = YYYY-MM-DDTHH:MM:SSZ
 //   test   = "0" | "1"                bet    = 1..5         before, after = balance
 //   dealt  = 5 card codes, one blank between   hold = 5 of "H" (held) or "-" (drawn)
-//   win    = decimal                  large  = hand          hands = 49 hands joined by "|"
-//   hand   = card codes "/" category "/" pay  (category empty for no win)
-//   and last ";check=" and the CRC-32 of everything before it, 8 lower-case
-//   hex digits, so a value cut short or changed by a byte is never read as
-//   another play.
+//   win    = decimal                  large  = hand          hands = 49 hands joined by "+"
+//   hand   = card codes ":" category ":" pay  (category empty for no win)
+//   crc    = the CRC-32 of everything before "|check:", 8 lower-case hex
+//            digits, so a value cut short or changed by a byte is never read
+//            as another play.
 //
 // Card codes are the game's own ("13s", "1h", "15j"; a deuce of a deuces game
 // is "16s"). Every v1 field must be there exactly once; a field of another
 // name is skipped, so a later version can add fields without a new number.
-// The number changes only when a field changes its meaning.
+// The number changes only when a field changes its meaning. None of the
+// separators is one the additions file escapes.
 std::string encodeRecallPlay(const RecallPlay& play);
 
 struct DecodedPlay {

@@ -23,7 +23,7 @@ std::string replaced(std::string text, std::string_view from, std::string_view t
 // changed on purpose, to reach the field checks behind it.
 std::string bodyOf(const std::string& text)
 {
-    return text.substr(0, text.rfind(";check="));
+    return text.substr(0, text.rfind("|check:"));
 }
 
 std::string sealed(const std::string& body)
@@ -33,13 +33,13 @@ std::string sealed(const std::string& body)
     std::string hex(8, '0');
     for (int i = 7; i >= 0; --i, crc >>= 4)
         hex[size_t(i)] = kDigits[crc & 0xf];
-    return body + ";check=" + hex;
+    return body + "|check:" + hex;
 }
 
 std::string fieldOf(const std::string& text, const std::string& name)
 {
-    const size_t at = text.find(";" + name + "=") + name.size() + 2;
-    return text.substr(at, text.find(';', at) - at);
+    const size_t at = text.find("|" + name + ":") + name.size() + 2;
+    return text.substr(at, text.find('|', at) - at);
 }
 
 TEST(RecallRecord, EveryGameRoundTripsWithItsOwnCardCodes)
@@ -72,8 +72,8 @@ TEST(RecallRecord, TheTestDealIsMarkedAndKeptWithItsDeal)
         const RecallPlay play = table.playOnce(0, 0b01111, true);
         ASSERT_TRUE(play.testDeal);
         const std::string text = encodeRecallPlay(play);
-        EXPECT_NE(text.find(";dealt=" + c.dealt + ";"), std::string::npos) << text;
-        EXPECT_NE(text.find(";test=1;"), std::string::npos);
+        EXPECT_NE(text.find("|dealt:" + c.dealt + "|"), std::string::npos) << text;
+        EXPECT_NE(text.find("|test:1|"), std::string::npos);
         const DecodedPlay back = decodeRecallPlay(text);
         ASSERT_TRUE(back.play) << back.error;
         EXPECT_TRUE(back.play->testDeal);
@@ -85,7 +85,7 @@ TEST(RecallRecord, FieldsOfALaterVersionAreSkipped)
 {
     PlayedTable table(JACKS_OR_BETTER);
     const RecallPlay play = table.playOnce(4, 0b00011);
-    const DecodedPlay back = decodeRecallPlay(sealed(bodyOf(encodeRecallPlay(play)) + ";paytable=9-6 full pay"));
+    const DecodedPlay back = decodeRecallPlay(sealed(bodyOf(encodeRecallPlay(play)) + "|paytable:9-6 full pay"));
     ASSERT_TRUE(back.play) << back.error;
     EXPECT_EQ(*back.play, play);
 }
@@ -111,7 +111,7 @@ TEST(RecallRecord, DamagedValuesAreRefusedWithTheirReason)
     const std::string card0 = dealt.substr(0, dealt.find(' '));
     const std::string rest = dealt.substr(dealt.find(' ') + 1); // cards 1..4
     const std::string rest3 = rest.substr(rest.find(' ') + 1);  // cards 2..4
-    const std::string largeCards = large.substr(0, large.find('/'));
+    const std::string largeCards = large.substr(0, large.find(':'));
 
     struct Case {
         std::string name, text, reason;
@@ -122,40 +122,40 @@ TEST(RecallRecord, DamagedValuesAreRefusedWithTheirReason)
         {"newer version", "2" + good.substr(1), "newer"},
         {"no check", body, "no check"},
         {"cut short", good.substr(0, good.size() - 40), "no check"},
-        {"changed after sealing", replaced(good, ";seq=12", ";seq=13"), "check does not match"},
-        {"check not hex", body + ";check=zzzzzzzz", "check does not match"},
-        {"field without =", sealed(body + ";junk"), "name=value"},
-        {"field twice", sealed(body + ";seq=3"), "twice"},
-        {"missing field", sealed(replaced(body, ";bet=5", "")), "\"bet\" is missing"},
-        {"seq no number", sealed(replaced(body, ";seq=12", ";seq=twelve")), "play number"},
-        {"seq negative", sealed(replaced(body, ";seq=12", ";seq=-12")), "play number"},
-        {"seq leading zero", sealed(replaced(body, ";seq=12", ";seq=012")), "play number"},
-        {"unknown game", sealed(replaced(body, ";game=333", ";game=999")), "no game"},
+        {"changed after sealing", replaced(good, "|seq:12", "|seq:13"), "check does not match"},
+        {"check not hex", body + "|check:zzzzzzzz", "check does not match"},
+        {"field without a name separator", sealed(body + "|junk"), "name:value"},
+        {"field twice", sealed(body + "|seq:3"), "twice"},
+        {"missing field", sealed(replaced(body, "|bet:5", "")), "\"bet\" is missing"},
+        {"seq no number", sealed(replaced(body, "|seq:12", "|seq:twelve")), "play number"},
+        {"seq negative", sealed(replaced(body, "|seq:12", "|seq:-12")), "play number"},
+        {"seq leading zero", sealed(replaced(body, "|seq:12", "|seq:012")), "play number"},
+        {"unknown game", sealed(replaced(body, "|game:333", "|game:999")), "no game"},
         {"bad month", sealed(replaced(body, "2026-12-13T", "2026-13-13T")), "time"},
         {"local time", sealed(replaced(body, "12:15:00Z", "12:15:00+")), "time"},
-        {"test mark", sealed(replaced(body, ";test=0", ";test=yes")), "test deal"},
-        {"bet too high", sealed(replaced(body, ";bet=5", ";bet=6")), "bet"},
-        {"balance no number", sealed(replaced(body, ";after=", ";after=x")), "balance"},
-        {"balance too large", sealed(replaced(body, ";before=100000", ";before=99999999999")), "balance"},
-        {"four dealt cards", sealed(replaced(body, ";dealt=" + dealt, ";dealt=" + rest)), "4 cards"},
-        {"dealt card twice", sealed(replaced(body, ";dealt=" + dealt, ";dealt=" + card0 + " " + card0 + " " + rest3)),
+        {"test mark", sealed(replaced(body, "|test:0", "|test:yes")), "test deal"},
+        {"bet too high", sealed(replaced(body, "|bet:5", "|bet:6")), "bet"},
+        {"balance no number", sealed(replaced(body, "|after:", "|after:x")), "balance"},
+        {"balance too large", sealed(replaced(body, "|before:100000", "|before:99999999999")), "balance"},
+        {"four dealt cards", sealed(replaced(body, "|dealt:" + dealt, "|dealt:" + rest)), "4 cards"},
+        {"dealt card twice", sealed(replaced(body, "|dealt:" + dealt, "|dealt:" + card0 + " " + card0 + " " + rest3)),
          "twice"},
-        {"hold letter", sealed(replaced(body, ";hold=--H--", ";hold=--X--")), "hold"},
-        {"hold short", sealed(replaced(body, ";hold=--H--", ";hold=--H-")), "hold"},
-        {"category in another case", sealed(replaced(body, "/Jacks or Better/", "/Jacks Or Better/")),
+        {"hold letter", sealed(replaced(body, "|hold:--H--", "|hold:--X--")), "hold"},
+        {"hold short", sealed(replaced(body, "|hold:--H--", "|hold:--H-")), "hold"},
+        {"category in another case", sealed(replaced(body, ":Jacks or Better:", ":Jacks Or Better:")),
          "category"},
-        {"pay no number", sealed(replaced(body, "/Jacks or Better/5", "/Jacks or Better/5x")), "pay"},
-        {"pay without a win", sealed(replaced(body, "//0", "//5")), "without a win"},
-        {"win not the sum", sealed(replaced(body, ";win=", ";win=1")), "sum"},
-        {"48 small hands", sealed(body.substr(0, body.rfind('|'))), "48 small hands"},
-        {"no such card", sealed(replaced(body, ";large=" + largeCards.substr(0, largeCards.find(' ')), ";large=14s")), "no card code"},
-        {"no joker of that value", sealed(replaced(body, ";large=" + largeCards.substr(0, largeCards.find(' ')), ";large=17j")), "no card code"},
-        {"deck index for a code", sealed(replaced(body, ";large=" + largeCards, ";large=0 1 2 3 4")),
+        {"pay no number", sealed(replaced(body, ":Jacks or Better:5", ":Jacks or Better:5x")), "pay"},
+        {"pay without a win", sealed(replaced(body, "::0", "::5")), "without a win"},
+        {"win not the sum", sealed(replaced(body, "|win:", "|win:1")), "sum"},
+        {"48 small hands", sealed(body.substr(0, body.rfind('+'))), "48 small hands"},
+        {"no such card", sealed(replaced(body, "|large:" + largeCards.substr(0, largeCards.find(' ')), "|large:14s")), "no card code"},
+        {"no joker of that value", sealed(replaced(body, "|large:" + largeCards.substr(0, largeCards.find(' ')), "|large:17j")), "no card code"},
+        {"deck index for a code", sealed(replaced(body, "|large:" + largeCards, "|large:0 1 2 3 4")),
          "no card code"},
-        {"natural deuce written wild", sealed(replaced(body, ";large=" + largeCards, ";large=16s 1s 3s 4s 5s")),
+        {"natural deuce written wild", sealed(replaced(body, "|large:" + largeCards, "|large:16s 1s 3s 4s 5s")),
          "no card code"},
-        {"hand not three parts", sealed(replaced(body, ";large=" + large, ";large=" + large + "/1")),
-         "cards/category/pay"},
+        {"hand not three parts", sealed(replaced(body, "|large:" + large, "|large:" + large + ":1")),
+         "cards:category:pay"},
         {"runaway", good + std::string(20000, 'a'), "longer"},
     };
     for (const Case& c : cases) {
@@ -180,7 +180,7 @@ TEST(RecallRecord, CutOrGarbledValuesAreRefused)
     for (size_t n = 0; n < good.size(); ++n)
         refused(good.substr(0, n));
     Random noise(99);
-    const std::string bytes = std::string("0123456789;=/| -Hsjhdcx\x01\xff") + '\0';
+    const std::string bytes = std::string("0123456789;=/|:+ -Hsjhdcx\x01\xff") + '\0';
     const auto anyByte = [&] { return bytes[size_t(noise.randomUpTo(int16_t(bytes.size() - 1)))]; };
     for (int i = 0; i < 3000; ++i) {
         std::string text = good;

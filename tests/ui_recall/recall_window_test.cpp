@@ -307,7 +307,7 @@ TEST_F(RecallTest, F3AndTheAdvisorsButtonOpenItInEveryPhase)
 
 TEST_F(RecallTest, ADamagedRecallIsToldOnceAndTheGameGoesOn)
 {
-    additions.write(recall_keys::kApp, recall_keys::kSection, "Play4", "1;seq=4;game=333");
+    additions.write(recall_keys::kApp, recall_keys::kSection, "Play4", "1|seq:4|game:333");
     ASSERT_TRUE(open());
     ASSERT_EQ(prompts.size(), 1) << prompts.join('\n').toStdString();
     EXPECT_NE(prompts[0].indexOf(QStringLiteral("Play4")), -1) << prompts[0].toStdString();
