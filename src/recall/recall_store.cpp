@@ -12,6 +12,7 @@ StoredRecall readRecall(ISettingsStore& store)
     StoredRecall recall;
     if (const std::string reason = store.unreadableReason(); !reason.empty()) {
         recall.problems.push_back(reason);
+        recall.unreadable = reason;
         return recall;
     }
     for (int slot = 0; slot < kRecallPlays; ++slot) {

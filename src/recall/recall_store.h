@@ -21,10 +21,11 @@ std::string recallKey(int slot);
 struct StoredRecall {
     std::vector<RecallPlay> plays; // oldest first
     // One line per value that could not be used ("Play3: the field ... is
-    // missing"), or why the whole file could not be read. The plays above
-    // are still good; a damaged value stays as it is until its slot's turn
-    // comes to take a new play.
+    // missing"), or why the whole file could not be read (then also in
+    // unreadable). The plays above are still good; a damaged value stays as
+    // it is until its slot's turn comes to take a new play.
     std::vector<std::string> problems;
+    std::string unreadable;
     uint32_t nextSequence = 0; // one past the newest good play
 };
 

@@ -10,11 +10,11 @@
 
 #include "images/card_manager.h"
 #include "images/picture_loader.h"
+#include "settings/ini_settings_store.h"
 #include "settings/settings_store.h"
 #include "settings/stored_values.h"
 #include "ui/advisor_window.h"
 #include "ui/input_guard.h"
-#include "settings/ini_settings_store.h"
 #include "ui/picture_box.h"
 #include "ui/recall_recorder.h"
 #include "ui/recall_window.h"
@@ -259,13 +259,15 @@ bool MainWindow::load()
     ISettingsStore* recall = m_services.recall;
     m_recallRecorder = new RecallRecorder(m_model, recall, dynamic_cast<IniSettingsStore*>(recall) != nullptr,
                                           [this](const QString& text) { prompt(text); }, this);
-    m_recallRecorder->tellStartUpProblems();
+    m_recallRecorder->tellStartUpProblems(!m_services.additionsNote.isEmpty());
     m_advisor->restore();
     return true;
 }
 
 void MainWindow::showRecall()
 {
+    if (!m_recallRecorder)
+        return; // the table has not started: no pictures to show a play with
     if (!m_recall)
         m_recall = new RecallWindow(m_services.recall, m_model.gameState(), m_cards, m_pictures, m_loader, this);
     m_recall->showRecall();

@@ -15,6 +15,7 @@ RecallRecorder::RecallRecorder(const TableModel& model, ISettingsStore* store, b
     if (store) {
         const StoredRecall stored = readRecall(*store);
         m_nextSequence = stored.nextSequence;
+        m_fileUnreadable = !stored.unreadable.empty();
         for (const std::string& problem : stored.problems)
             m_startUpProblems << QString::fromStdString(problem);
         m_writer = std::make_unique<RecallWriter>(
@@ -46,9 +47,9 @@ RecallRecorder::~RecallRecorder()
     m_writer.reset();
 }
 
-void RecallRecorder::tellStartUpProblems()
+void RecallRecorder::tellStartUpProblems(bool fileTold)
 {
-    if (m_startUpProblems.isEmpty())
+    if (m_startUpProblems.isEmpty() || (m_fileUnreadable && fileTold))
         return;
     m_tell(QStringLiteral("Some of the last plays kept for recall cannot be read, so they are not shown:\n\n%1\n\n"
                           "They stay as they are until new plays take their places.")

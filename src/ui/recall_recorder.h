@@ -27,8 +27,10 @@ public:
                    std::function<void(const QString&)> tell, QObject* parent = nullptr);
     ~RecallRecorder() override;
 
-    // What could not be read of the kept plays at start-up, said once.
-    void tellStartUpProblems();
+    // What could not be read of the kept plays at start-up, said once; a file
+    // that cannot be read at all is not said again when the player was told
+    // of the additions file already (fileTold).
+    void tellStartUpProblems(bool fileTold);
     // Until every play decided so far is written, for tests and benchmarks.
     void waitUntilWritten();
 
@@ -47,6 +49,7 @@ private:
     RecallDeal m_deal;
     uint32_t m_nextSequence = 0;
     QStringList m_startUpProblems;
+    bool m_fileUnreadable = false;
     QString m_writeProblem; // the first failed write, said once the table waits again
     bool m_writeProblemTold = false;
 };

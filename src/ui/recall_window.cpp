@@ -1,10 +1,10 @@
 #include "ui/recall_window.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QComboBox>
 
 #include "cards/game_state.h"
 #include "cards/games.h"

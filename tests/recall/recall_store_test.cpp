@@ -61,6 +61,7 @@ TEST(RecallStore, AnUnreadableFileIsToldAndGivesNoPlays)
     EXPECT_TRUE(recall.plays.empty());
     ASSERT_EQ(recall.problems.size(), 1u);
     EXPECT_EQ(recall.problems[0], "permission denied");
+    EXPECT_EQ(recall.unreadable, "permission denied");
 }
 
 TEST(RecallStore, AFailedWriteSaysSoAndKeepsThePlaysBefore)

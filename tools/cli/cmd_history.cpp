@@ -77,7 +77,8 @@ int runHistory(std::span<const std::string_view> args, CommandIo& io)
     const fs::path file = dir ? fs::path(*dir) / "additions.ini" : defaultAdditionsPath();
     std::error_code ec;
     if (!fs::exists(file, ec)) {
-        io.err << "vantoro-tool history: no plays are kept in \"" << file.string() << "\": the file does not exist\n";
+        io.err << "vantoro-tool history: no plays are kept in \"" << file.string() << "\": "
+               << (ec ? ec.message() : std::string("the file does not exist")) << '\n';
         return kExitFailure;
     }
     // Reading only: the store writes nothing unless asked to.
