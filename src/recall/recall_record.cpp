@@ -87,8 +87,7 @@ std::string cardsText(const GameState& state, const std::array<int16_t, 5>& card
 std::string handField(const GameState& state, const RecallHand& hand)
 {
     return cardsText(state, hand.cards) + kHandPartSeparator + std::string(categoryText(hand.category)) +
-           kHandPartSeparator +
-           std::to_string(hand.pay);
+           kHandPartSeparator + std::to_string(hand.pay);
 }
 
 bool validTime(std::string_view t)

@@ -256,6 +256,10 @@ TEST_F(RecallTest, TheWindowShowsAKeptPlayAndNeverChangesTheTable)
     next->click();
     EXPECT_EQ(recall.shownIndex(), 1);
 
+    // The table's keys are not the recall's: no play starts from it.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_1})
+        QTest::keyClick(&recall, key);
+
     // The table is as it was, and plays on.
     EXPECT_EQ(model().credits(), credits);
     EXPECT_EQ(model().phase(), TablePhase::WaitingForBet);
