@@ -5,6 +5,8 @@
 //  - BM_StartToFirstPaint: building, starting and showing another window
 //    until it is first painted, in a running application;
 //  - BM_DrawAtSpeedZero: from the Deal button's draw to the last hand shown;
+//  - BM_DrawAtSpeedZeroRecallInFile: the same with the additions (and so the
+//    recall of each play) in a real file, as the game keeps them;
 //  - peak_rss_MB on each: the process's peak resident memory (ru_maxrss).
 #include <benchmark/benchmark.h>
 
@@ -25,6 +27,7 @@
 
 #include "app/table_composition.h"
 #include "cards/random.h"
+#include "settings/ini_settings_store.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "support/recording_table_sound.h"
@@ -79,19 +82,25 @@ protected:
 constexpr int kHangMs = 60000;
 
 struct Table {
+    QTemporaryDir folder;
+    std::unique_ptr<IniSettingsStore> additionsFile;
     MemorySettingsStore store;
     Random random{1234};
     RecordingTableSound sound; // silent: nobody reads what it recorded
     std::unique_ptr<TableComposition> root;
     std::unique_ptr<MainWindow> window;
 
-    Table()
+    explicit Table(bool additionsInFile = false)
     {
         // Enough credits for every iteration of a long run.
         store.write(settings_keys::kBalanceApp, settings_keys::kBalanceSection, settings_keys::kBalanceKey,
                     "2000000000");
         TableServices services;
         services.settings = &store;
+        if (additionsInFile) {
+            additionsFile = std::make_unique<IniSettingsStore>(folder.filePath(QStringLiteral("additions.ini")).toStdString());
+            services.additions = additionsFile.get();
+        }
         services.random = &random;
         services.sound = &sound;
         services.prompt = [](QWidget*, const QString&) {};
@@ -123,9 +132,9 @@ void BM_StartToFirstPaint(benchmark::State& state)
 }
 BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_DrawAtSpeedZero(benchmark::State& state)
+void drawAtSpeedZero(benchmark::State& state, bool additionsInFile)
 {
-    Table table;
+    Table table(additionsInFile);
     MainWindow& window = *table.window;
     if (!window.load()) {
         state.SkipWithError("start-up failed: a picture is missing");
@@ -157,7 +166,18 @@ void BM_DrawAtSpeedZero(benchmark::State& state)
     }
     state.counters["peak_rss_MB"] = peakRssMegabytes();
 }
+
+void BM_DrawAtSpeedZero(benchmark::State& state)
+{
+    drawAtSpeedZero(state, false);
+}
 BENCHMARK(BM_DrawAtSpeedZero)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DrawAtSpeedZeroRecallInFile(benchmark::State& state)
+{
+    drawAtSpeedZero(state, true);
+}
+BENCHMARK(BM_DrawAtSpeedZeroRecallInFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One cold start with every real service, as the program starts.
 void coldStart(const QElapsedTimer& sinceMain)

@@ -39,6 +39,16 @@ TableComposition::TableComposition(TableServices given) : m_services(std::move(g
             s.additions = moved.additionsInUse ? m_memoryAdditions.get() : s.settings;
         }
     }
+    // The recall never goes into the table's store, even while the advisor's
+    // values still do.
+    if (!s.recall) {
+        if (m_additions.store)
+            s.recall = m_additions.store.get();
+        else if (m_memoryAdditions)
+            s.recall = m_memoryAdditions.get();
+        else if (s.additions != s.settings)
+            s.recall = s.additions;
+    }
     if (!s.random) {
         m_random = std::make_unique<Random>(strongRandom());
         s.random = m_random.get();

@@ -93,6 +93,9 @@ public:
     // The latest mistakes, oldest first.
     const analysis::MistakeLog& mistakes() const { return m_mistakes; }
     void clearMistakes();
+signals:
+    // The player asks to see the last plays again (the table opens its recall).
+    void recallRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

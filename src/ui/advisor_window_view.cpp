@@ -184,6 +184,12 @@ void AdvisorWindow::buildLayout()
     m_reset->setAutoDefault(false);
     connect(m_reset, &QPushButton::clicked, this, &AdvisorWindow::resetStatistics);
     grid->addWidget(m_reset, below + 2, 1, Qt::AlignRight);
+    auto* recall = new QPushButton(QStringLiteral("Recall"), box);
+    recall->setObjectName(QStringLiteral("cmdRecall"));
+    recall->setFocusPolicy(Qt::NoFocus);
+    recall->setAutoDefault(false);
+    connect(recall, &QPushButton::clicked, this, &AdvisorWindow::recallRequested);
+    grid->addWidget(recall, below + 2, 0, Qt::AlignLeft);
     layout->addWidget(box, 0);
 
     auto* mistakes = new QGroupBox(QStringLiteral("Your latest mistakes"), this);

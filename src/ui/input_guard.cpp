@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 InputGuard::InputGuard(QWidget* window) : QObject(window), m_window(window) {}
@@ -43,6 +44,11 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+    // F3 only shows the recall, which never touches the play.
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+                          event->type() == QEvent::ShortcutOverride;
+    if (keyEvent && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3)
+        return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     return widget && m_window && widget->window() == m_window;
 }

@@ -10,11 +10,14 @@
 
 #include "images/card_manager.h"
 #include "images/picture_loader.h"
+#include "settings/ini_settings_store.h"
 #include "settings/settings_store.h"
 #include "settings/stored_values.h"
 #include "ui/advisor_window.h"
 #include "ui/input_guard.h"
 #include "ui/picture_box.h"
+#include "ui/recall_recorder.h"
+#include "ui/recall_window.h"
 #include "ui/small_hand_frame.h"
 #include "ui/table_keys.h"
 #include "ui/table_look.h"
@@ -51,7 +54,8 @@ MainWindow::MainWindow(const TableServices& services, QWidget* parent)
                                     m_advisor->toggle();
                             },
                             [this] { return m_model.phase(); },
-                            [this](int step) { zoomBy(step); }});
+                            [this](int step) { zoomBy(step); },
+                            [this] { showRecall(); }});
 }
 
 MainWindow::~MainWindow()
@@ -256,8 +260,25 @@ bool MainWindow::load()
     m_advisor = new AdvisorWindow(m_model, *m_services.additions, this);
     m_advisor->setWarningPrompt(m_services.warnMistake);
     m_keys->watch(m_advisor);
+    connect(m_advisor, &AdvisorWindow::recallRequested, this, &MainWindow::showRecall);
+    // A file's write waits for the disk: off the table's thread (see
+    // recall/recall_writer.h). The file store locks each write; others are
+    // written at once.
+    ISettingsStore* recall = m_services.recall;
+    m_recallRecorder = new RecallRecorder(m_model, recall, dynamic_cast<IniSettingsStore*>(recall) != nullptr,
+                                          [this](const QString& text) { prompt(text); }, this);
+    m_recallRecorder->tellStartUpProblems(!m_services.additionsNote.isEmpty());
     m_advisor->restore();
     return true;
+}
+
+void MainWindow::showRecall()
+{
+    if (!m_recallRecorder)
+        return; // the table has not started: no pictures to show a play with
+    if (!m_recall)
+        m_recall = new RecallWindow(m_services.recall, m_model.gameState(), m_cards, m_pictures, m_loader, this);
+    m_recall->showRecall();
 }
 
 void MainWindow::paintEvent(QPaintEvent*)

@@ -17,6 +17,8 @@ class ISettingsStore;
 class ITableSound;
 class InputGuard;
 class QScreen;
+class RecallRecorder;
+class RecallWindow;
 class TableKeys;
 
 // The table: lays out its controls, renders what the model tells and turns
@@ -48,6 +50,11 @@ public:
     int16_t speedDelay() const { return m_model.speedDelay(); }
     std::string_view payTableFolder() const;
     AdvisorWindow* advisor() const { return m_advisor; }
+    // The last plays kept for recall (made by load()), and their window, made
+    // the first time F3 or the advisor's Recall button asks for it.
+    RecallRecorder* recallRecorder() const { return m_recallRecorder; }
+    RecallWindow* recallWindow() const { return m_recall; }
+    void showRecall();
 
     // The player's zoom in percent, one of view_zoom::kSteps (main_window_view.cpp).
     int zoom() const { return m_zoom; }
@@ -130,6 +137,8 @@ private:
     InputGuard* m_inputGuard = nullptr;
     TableKeys* m_keys = nullptr;
     AdvisorWindow* m_advisor = nullptr; // made by load()
+    RecallRecorder* m_recallRecorder = nullptr;
+    RecallWindow* m_recall = nullptr;
     bool m_playerQuit = false;
     int m_zoom = 100;
     double m_pictureRatio = 1.0;

@@ -96,6 +96,11 @@ bool TableKeys::eventFilter(QObject* watched, QEvent* event)
             m_actions.toggleAdvisor();
         return true;
     }
+    if (key->key() == Qt::Key_F3) {
+        if (!key->isAutoRepeat() && m_actions.showRecall)
+            m_actions.showRecall();
+        return true;
+    }
 
     int position = -1;
     switch (key->key()) {

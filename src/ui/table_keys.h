@@ -14,6 +14,7 @@
 //   F2              opens or closes the advisor;
 //   Ctrl+Plus (or Ctrl+=), Ctrl+Minus, Ctrl+0
 //                   zoom in, out, back to 100 % (the window decides when).
+//   F3              shows the last plays again (the recall), in any phase.
 // Digits, Enter and Space go to the sound-level field instead while it has the
 // focus. A push button the player moved the focus to with Tab keeps its Space
 // (that is how the Test button, out of the mouse's reach, is pressed); a
@@ -31,6 +32,7 @@ public:
         std::function<void()> toggleAdvisor;
         std::function<TablePhase()> phase;
         std::function<void(int step)> zoom; // +1 in, -1 out, 0 back to 100 %
+        std::function<void()> showRecall;
     };
 
     // Watches the window and every control in it, and gives the play buttons

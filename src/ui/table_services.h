@@ -22,6 +22,10 @@ struct TableServices {
     // statistics): the additions file beside the settings file, never the
     // table's store (see settings/additions_store.h).
     ISettingsStore* additions = nullptr;
+    // Where the last plays are kept for recall: the additions file's store,
+    // even while the advisor's values still wait in the table's store; empty
+    // keeps no plays. Never the table's own store.
+    ISettingsStore* recall = nullptr;
     // Said to the player once the table is up, when the additions could not
     // be moved out of the table's store at start-up; empty otherwise.
     QString additionsNote;

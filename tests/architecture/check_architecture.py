@@ -31,12 +31,13 @@ ALLOWED = {
     "table": {"cards", "eval", "cashier"},
     "entropy": {"cards"},
     "settings": set(),
+    "recall": set(RULES) | {"settings"},
     "analysis": set(RULES),
     "images": set(RULES),
     "sound": set(RULES) | {"settings"},
     "model": set(RULES),
-    "ui": set(RULES) | {"settings", "analysis", "images", "sound", "model"},
-    "app": set(RULES) | {"entropy", "settings", "analysis", "images", "sound", "model", "ui"},
+    "ui": set(RULES) | {"settings", "recall", "analysis", "images", "sound", "model"},
+    "app": set(RULES) | {"entropy", "settings", "recall", "analysis", "images", "sound", "model", "ui"},
 }
 
 # Standard and system headers that mean files, threads, the environment or

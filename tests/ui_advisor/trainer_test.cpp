@@ -212,7 +212,9 @@ TEST_F(TrainerTest, NoWarningForTheBestHoldTheTestDealOrWithTheOptionOff)
     hold(0b10101);
     drawAndWait();
     EXPECT_TRUE(mistakeWarnings.isEmpty());
-    EXPECT_TRUE(additions.values.empty());
+    // The recall keeps every play whatever the advisor does; nothing else.
+    for (const auto& [key, value] : additions.values)
+        EXPECT_EQ(key.rfind("Vantoro\x1fRecall\x1f", 0), 0u) << key;
 }
 
 TEST_F(TrainerTest, ADrawBeforeTheGamesTablesStandWaitsForThemAndDecides)

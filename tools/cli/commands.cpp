@@ -9,7 +9,7 @@
 #include "options.h"
 
 namespace {
-constexpr std::array<Command, 4> kCommands{{
+constexpr std::array<Command, 5> kCommands{{
     {"eval",
      "  eval  --game GAME [--bet N] CARD CARD CARD CARD CARD\n"
      "        Names the hand under the game and prints \"category<TAB>pay\";\n"
@@ -48,6 +48,17 @@ constexpr std::array<Command, 4> kCommands{{
      "        order. --detail adds, below each game, the probability of each\n"
      "        pay row and of no win after the draw, and the time taken.\n",
      runReturn},
+    {"history",
+     "  history [--config DIR]\n"
+     "        The last ten plays the game kept for recall, oldest first, one\n"
+     "        block each: \"play<TAB>GAME_ID<TAB>DEALT<TAB>HOLD<TAB>WIN<TAB>\n"
+     "        BALANCE_AFTER\" (DEALT the five cards dealt, HOLD H held or -\n"
+     "        drawn), then \"HAND<TAB>CARDS<TAB>CATEGORY<TAB>PAY\" for the large\n"
+     "        hand (\"large\") and the small hands 0 to 48, then a blank line.\n"
+     "        DIR is the game's settings folder (default: where the game keeps\n"
+     "        settings.ini). A missing or damaged file is said on standard\n"
+     "        error, after the plays that could be read, with exit status 1.\n",
+     runHistory},
 }};
 } // namespace
 

@@ -46,3 +46,4 @@ int runEval(std::span<const std::string_view> args, CommandIo& io);
 int runCount(std::span<const std::string_view> args, CommandIo& io);
 int runHolds(std::span<const std::string_view> args, CommandIo& io);
 int runReturn(std::span<const std::string_view> args, CommandIo& io);
+int runHistory(std::span<const std::string_view> args, CommandIo& io);
