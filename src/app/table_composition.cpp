@@ -45,7 +45,7 @@ TableComposition::TableComposition(TableServices given) : m_services(std::move(g
     }
     if (!s.model) {
         m_evaluator = std::make_unique<cHandEvaluator>(m_state);
-        m_cashier = std::make_unique<cCashier>(m_state);
+        m_cashier = std::make_unique<cCashier>(m_state, &m_pays);
         m_play = std::make_unique<TablePlay>(m_state, *s.random, *m_evaluator, *m_cashier);
         m_model = std::make_unique<TableModel>(m_state, *m_evaluator, *m_play);
         s.model = m_model.get();
