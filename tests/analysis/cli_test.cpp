@@ -95,12 +95,15 @@ TEST(ToolReturn, JacksOrBetterWithAndWithoutDetail)
     const ToolRun d = runWith({"return", "--detail", "--game=333"});
     ASSERT_EQ(d.code, 0) << d.err;
     const auto lines = linesOf(d.out);
-    // The game, its nine pay rows, no win, the time.
-    ASSERT_EQ(lines.size(), 12u);
+    // The game, its nine pay rows, no win, one hand's variance per coin, the
+    // spread of a play in credits, the time.
+    ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[0], "333\tJacks or Better\t99.5439%");
     EXPECT_EQ(lines[1], "\tRoyal Flush\t0.0000247583");
     EXPECT_EQ(lines[10].rfind("\tNo win\t0.54543", 0), 0u) << lines[10];
-    EXPECT_EQ(lines[11].rfind("\tTime\t", 0), 0u) << lines[11];
+    EXPECT_EQ(lines[11], "\tvariance\t19.5147");
+    EXPECT_EQ(lines[12], "\tplay sd\t380.57");
+    EXPECT_EQ(lines[13].rfind("\tTime\t", 0), 0u) << lines[13];
 }
 
 struct BadArgs {
