@@ -46,23 +46,33 @@ void playDeal(const PricedSums& priced, const CanonicalDeal& deal, bool rowDetai
 {
     const SubsetSums& sums = priced.sums();
     const int n = sums.table().deckSize();
-    PayMoments moments[32];
-    holdMoments(priced, deal.cards, moments);
+    uint32_t index[32];
+    subsetIndices(deal.cards, index);
+    int64_t paySums[32];
+    holdPaySums(priced, index, paySums);
 
+    // Cards held by each mask, once: the build has no popcount instruction.
+    static constexpr std::array<int8_t, 32> kHeld = [] {
+        std::array<int8_t, 32> held{};
+        for (unsigned m = 0; m < 32; ++m)
+            held[m] = static_cast<int8_t>(std::popcount(m));
+        return held;
+    }();
     HoldValue best;
     for (unsigned mask = 0; mask < 32; ++mask) {
         HoldValue v;
         v.mask = static_cast<uint8_t>(mask);
-        v.held = static_cast<int8_t>(std::popcount(mask));
-        v.paySum = moments[mask].pay;
+        v.held = kHeld[mask];
+        v.paySum = paySums[mask];
         v.draws = choose(n - 5, 5 - v.held);
         if (mask == 0 || ranksBefore(v, best))
             best = v;
     }
     const int k = best.held;
-    const Wide s1 = moments[best.mask].pay;
+    // The squares matter for the best hold only.
+    const Wide s1 = best.paySum;
     totals.pay[k] += deal.weight * s1;
-    totals.square[k] += deal.weight * Wide{moments[best.mask].square};
+    totals.square[k] += deal.weight * Wide{holdSquareSum(priced, index, best.mask)};
     totals.paySquared[k] += deal.weight * s1 * s1;
     if (!rowDetail)
         return;
@@ -72,7 +82,7 @@ void playDeal(const PricedSums& priced, const CanonicalDeal& deal, bool rowDetai
     const unsigned free = ~static_cast<unsigned>(best.mask) & 31u;
     for (unsigned sub = free;; sub = (sub - 1) & free) {
         const unsigned set = best.mask | sub;
-        sums.addRowCounts(std::popcount(set), subsetIndex(deal.cards, set), (std::popcount(sub) & 1) ? -1 : 1, counts);
+        sums.addRowCounts(std::popcount(set), index[set], (std::popcount(sub) & 1) ? -1 : 1, counts);
         if (sub == 0)
             break;
     }

@@ -118,10 +118,9 @@ HoldRanking rankHolds(const GameTables& tables, std::span<const int16_t, 5> deal
 HoldRanking rankHolds(const PricedSums& priced, std::span<const int16_t, 5> dealt)
 {
     return rankHoldsWith(priced.sums().table().deckSize(), dealt, [&](const int16_t* sorted, int64_t* paySums) {
-        PayMoments moments[32];
-        holdMoments(priced, sorted, moments);
-        for (int mask = 0; mask < 32; ++mask)
-            paySums[mask] = moments[mask].pay;
+        uint32_t index[32];
+        subsetIndices(sorted, index);
+        holdPaySums(priced, index, paySums);
     });
 }
 
