@@ -99,7 +99,8 @@ void playDeal(const PricedSums& priced, const CanonicalDeal& deal, bool rowDetai
 const std::vector<CanonicalDeal>& dealsOf(int deckSize)
 {
     static std::mutex guard;
-    static auto* const cache = new std::array<std::vector<CanonicalDeal>, 3>; // never destroyed, as below
+    // Never destroyed, like the returns below: leaving the program waits for nothing.
+    static auto* const cache = new std::array<std::vector<CanonicalDeal>, 3>;
     std::lock_guard lock(guard);
     std::vector<CanonicalDeal>& deals = (*cache)[static_cast<size_t>(deckSize - 52)];
     if (deals.empty())

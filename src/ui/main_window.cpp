@@ -49,7 +49,8 @@ MainWindow::MainWindow(const TableServices& services, QWidget* parent)
                                 if (m_advisor)
                                     m_advisor->toggle();
                             },
-                            [this] { return m_model.phase(); }});
+                            [this] { return m_model.phase(); },
+                            [this] { choosePayTable(); }});
 }
 
 MainWindow::~MainWindow()

@@ -72,6 +72,12 @@ bool TableKeys::eventFilter(QObject* watched, QEvent* event)
             m_actions.toggleAdvisor();
         return true;
     }
+    if (key->key() == Qt::Key_F3) {
+        // The pays change between plays only, never under a dealt hand.
+        if (!key->isAutoRepeat() && m_actions.choosePays && m_actions.phase() == TablePhase::WaitingForBet)
+            m_actions.choosePays();
+        return true;
+    }
 
     int position = -1;
     switch (key->key()) {

@@ -11,7 +11,9 @@
 //   1 to 5          hold or release that card (as a click on it does);
 //   Enter or Space  Max Bet while the table waits for a bet, Deal (the draw)
 //                   once the cards are dealt (as a click on that button does);
-//   F2              opens or closes the advisor.
+//   F2              opens or closes the advisor;
+//   F3              the pay-table dialog, while the table waits for a bet (F4
+//                   stays the sound-level list's own).
 // Digits, Enter and Space go to the sound-level field instead while it has the
 // focus. A push button the player moved the focus to with Tab keeps its Space
 // (that is how the Test button, out of the mouse's reach, is pressed); a
@@ -28,6 +30,7 @@ public:
         std::function<void(int position)> hold;
         std::function<void()> toggleAdvisor;
         std::function<TablePhase()> phase;
+        std::function<void()> choosePays;
     };
 
     // Watches the window and every control in it, and gives the play buttons

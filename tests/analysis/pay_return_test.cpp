@@ -12,6 +12,7 @@
 #include "analysis/combination_index.h"
 #include "analysis/game_return.h"
 #include "analysis/hold_analysis.h"
+#include "analysis/play_statistics.h"
 #include "analysis/priced_sums.h"
 #include "cards/game_state.h"
 #include "cards/games.h"
@@ -333,6 +334,18 @@ TEST(PlaySpread, TheWholeGameFollowsTheSameLaw)
     EXPECT_NEAR(static_cast<double>(mean / 50), r.value.value(), 1e-12);
     EXPECT_NEAR(static_cast<double>(square - (mean / 50) * (mean / 50)), r.variance, 1e-9);
     EXPECT_NEAR(static_cast<double>(5 * std::sqrt(term - mean * mean)), r.playSd, 1e-7);
+}
+
+// A chosen table may pay 100,000 per coin on every row: the advisor's
+// statistics take the plays it pays rather than refuse them as impossible.
+TEST(PlayStatisticsAtChosenPays, TakeTheLargestPlayATableMayPay)
+{
+    analysis::PlayStatistics s;
+    const std::vector<Category> hands(50, Category::RoyalFlush); // 49 small hands and the large one
+    const int64_t most = 50 * 5 * kMaxPayPerCoin;
+    EXPECT_NO_THROW(s.addPlay(250, most, 1e6, 2e6, hands));
+    EXPECT_EQ(s.won(), most);
+    EXPECT_EQ(analysis::PlayStatistics::fromText(s.toText()), s);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ struct ParseCase {
     int32_t game;
     const char* text;
     std::vector<int32_t> pays; // empty: refused
-    const char* problemHas;    // a part of the one-line message
+    const char* problemHas;    // words the one-line message holds
 };
 
 TEST(ParsePays, ReadsWholeNumbersForEachRowAndRefusesEverythingElse)
