@@ -10,6 +10,7 @@
 #include "analysis/hold_analysis.h"
 #include "analysis/mistake_warning.h"
 #include "cards/games.h"
+#include "cashier/pay_variants.h"
 
 namespace {
 
@@ -100,6 +101,44 @@ void BM_Return(benchmark::State& st)
     st.SetLabel(std::string(findGame(static_cast<int32_t>(st.range(0)))->name));
 }
 
+// An edited pay table of a game whose tables stand: the pays priced again and
+// the return, variance and play spread worked out, as the pay-table dialog
+// asks at every edit. The written table with its flush lowered by one, so
+// the best holds move.
+std::vector<int32_t> editedPays(int32_t gameId)
+{
+    std::vector<int32_t> pays = writtenPays(gameId);
+    for (size_t r = 0; r < pays.size(); ++r)
+        if (payTable(gameId)[r].category == Category::Flush)
+            --pays[r];
+    return pays;
+}
+
+void BM_ReturnAtEditedPays(benchmark::State& st)
+{
+    const auto gameId = static_cast<int32_t>(st.range(0));
+    const auto& tables = analysis::gameTables(gameId);
+    const std::vector<int32_t> pays = editedPays(gameId);
+    for (auto _ : st) {
+        auto r = analysis::computeReturn(tables, pays, 2);
+        benchmark::DoNotOptimize(r);
+    }
+    st.SetLabel(std::string(findGame(gameId)->name));
+}
+
+// The first table of a game: its tables built from nothing, then the same.
+void BM_FirstReturnAtEditedPays(benchmark::State& st)
+{
+    const auto gameId = static_cast<int32_t>(st.range(0));
+    const std::vector<int32_t> pays = editedPays(gameId);
+    for (auto _ : st) {
+        analysis::GameTables tables(gameId, 2);
+        auto r = analysis::computeReturn(tables, pays, 2);
+        benchmark::DoNotOptimize(r);
+    }
+    st.SetLabel(std::string(findGame(gameId)->name));
+}
+
 // What `vantoro-tool return --all` does: all eight games from nothing, each
 // game's tables dropped once its return is known.
 void BM_ReturnAllFromScratch(benchmark::State& st)
@@ -125,4 +164,6 @@ BENCHMARK(BM_WarningDecision)->Apply(allGameIds)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RankAndWarn)->Apply(allGameIds)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildTables)->Apply(allGameIds)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Return)->Apply(allGameIds)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReturnAtEditedPays)->Apply(allGameIds)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstReturnAtEditedPays)->Apply(allGameIds)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReturnAllFromScratch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -67,9 +67,13 @@ void holdPaySums(const SubsetSums& sums, const int16_t* sorted, int64_t* paySums
                 paySums[mask] -= paySums[mask | bit];
 }
 
-HoldRanking rankHolds(const GameTables& tables, std::span<const int16_t, 5> dealt)
+namespace {
+
+// paySumsOf(sorted, paySums) fills the pay sums of the 32 holds of the deal
+// in ascending deck order.
+template <class PaySums>
+HoldRanking rankHoldsWith(int n, std::span<const int16_t, 5> dealt, PaySums&& paySumsOf)
 {
-    const int n = tables.table.deckSize();
     for (int j = 0; j < 5; ++j) {
         if (dealt[j] < 0 || dealt[j] >= n)
             throw std::invalid_argument("card " + std::to_string(dealt[j]) + " is not in play in this game (deck indices 0 to " +
@@ -86,7 +90,7 @@ HoldRanking rankHolds(const GameTables& tables, std::span<const int16_t, 5> deal
         sorted[i] = dealt[order[i]];
 
     int64_t paySums[32];
-    holdPaySums(tables.sums, sorted, paySums);
+    paySumsOf(sorted, paySums);
 
     HoldRanking ranking;
     for (unsigned sortedMask = 0; sortedMask < 32; ++sortedMask) {
@@ -101,6 +105,23 @@ HoldRanking rankHolds(const GameTables& tables, std::span<const int16_t, 5> deal
     }
     std::sort(ranking.begin(), ranking.end(), ranksBefore);
     return ranking;
+}
+
+} // namespace
+
+HoldRanking rankHolds(const GameTables& tables, std::span<const int16_t, 5> dealt)
+{
+    return rankHoldsWith(tables.table.deckSize(), dealt,
+                         [&](const int16_t* sorted, int64_t* paySums) { holdPaySums(tables.sums, sorted, paySums); });
+}
+
+HoldRanking rankHolds(const PricedSums& priced, std::span<const int16_t, 5> dealt)
+{
+    return rankHoldsWith(priced.sums().table().deckSize(), dealt, [&](const int16_t* sorted, int64_t* paySums) {
+        uint32_t index[32];
+        subsetIndices(sorted, index);
+        holdPaySums(priced, index, paySums);
+    });
 }
 
 HoldRanking rankHolds(const GameState& state, std::span<const int16_t, 5> dealt)

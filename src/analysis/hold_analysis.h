@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/game_tables.h"
+#include "analysis/priced_sums.h"
 #include "cards/game_state.h"
 
 namespace analysis {
@@ -46,6 +47,8 @@ HoldRanking rankHolds(const GameTables& tables, std::span<const int16_t, 5> deal
 // perfectPlayReturn (game_return.h) builds them in the background, so a
 // window can ask for that when a game is selected.
 HoldRanking rankHolds(const GameState& state, std::span<const int16_t, 5> dealt);
+// The same at the pays the sums were priced with (any table of the game).
+HoldRanking rankHolds(const PricedSums& priced, std::span<const int16_t, 5> dealt);
 
 // The core of both: for five distinct deck indices in ascending order, the
 // pay sum over the draws of every hold, paySums[mask] with bit j = sorted[j].

@@ -8,6 +8,7 @@
 
 #include "cards/games.h"
 #include "cashier/cashier.h"
+#include "cashier/pay_variants.h"
 
 namespace analysis {
 
@@ -133,7 +134,9 @@ int64_t PlayStatistics::hands() const
 int64_t PlayStatistics::bestPayPerCredit()
 {
     static const int64_t best = [] {
-        int64_t most = 1;
+        // A player's own table may pay up to kMaxPayPerCoin on any row, and
+        // the plays it pays are real plays: never refuse them.
+        int64_t most = kMaxPayPerCoin;
         for (const GameInfo& game : allGames())
             for (const PayRow& row : payTable(game.id))
                 most = std::max<int64_t>(most, row.perCredit);

@@ -56,7 +56,8 @@ public:
 
     friend bool operator==(const PlayStatistics&, const PlayStatistics&) = default;
 
-    // The best pay per credit bet of any game's pay table.
+    // The best pay per credit bet any game's pay table may have: a written
+    // one's, or the most a chosen table may pay (cashier/pay_variants.h).
     static int64_t bestPayPerCredit();
 
 private:

@@ -30,6 +30,16 @@ public:
     // that contain the set to counts[1 ..]; counts[0] is not touched.
     void addRowCounts(int size, uint32_t index, int64_t sign, int64_t* counts) const;
 
+    // The same counts read directly, for pricing every set under other pays:
+    // stride() entries per set, paying rows 1 .. rowCount() - 1 in order.
+    int stride() const { return m_stride; }
+    const uint8_t* rowCounts4(uint32_t index) const { return m_count4.data() + static_cast<size_t>(index) * m_stride; }
+    // size 0 to 3
+    const uint32_t* rowCounts(int size, uint32_t index) const
+    {
+        return m_count[size].data() + static_cast<size_t>(index) * m_stride;
+    }
+
 private:
     const CategoryTable& m_table;
     int m_stride; // paying rows per set

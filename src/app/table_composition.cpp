@@ -1,13 +1,16 @@
 #include "app/table_composition.h"
 
 #include "cards/random.h"
+#include "cards/games.h"
 #include "cashier/cashier.h"
+#include "cashier/pay_variants.h"
 #include "entropy/strong_random.h"
 #include "eval/hand_evaluator.h"
 #include "images/card_manager.h"
 #include "images/picture_loader.h"
 #include "model/table_model.h"
 #include "settings/ini_settings_store.h"
+#include "settings/pay_table_values.h"
 #include "settings/settings_store.h"
 #include "table/table_play.h"
 #include "ui/about_box.h"
@@ -39,23 +42,38 @@ TableComposition::TableComposition(TableServices given) : m_services(std::move(g
             s.additions = moved.additionsInUse ? m_memoryAdditions.get() : s.settings;
         }
     }
-    // The recall never goes into the table's store, even while the advisor's
-    // values still do.
-    if (!s.recall) {
-        if (m_additions.store)
-            s.recall = m_additions.store.get();
-        else if (m_memoryAdditions)
-            s.recall = m_memoryAdditions.get();
-        else if (s.additions != s.settings)
-            s.recall = s.additions;
-    }
+    // The recall and the pay-table choices never go into the table's store,
+    // even while the advisor's values still do.
+    ISettingsStore* own = nullptr;
+    if (m_additions.store)
+        own = m_additions.store.get();
+    else if (m_memoryAdditions)
+        own = m_memoryAdditions.get();
+    else if (s.additions != s.settings)
+        own = s.additions;
+    if (!s.recall)
+        s.recall = own;
+    if (!s.payChoices)
+        s.payChoices = own ? own : s.additions;
     if (!s.random) {
         m_random = std::make_unique<Random>(strongRandom());
         s.random = m_random.get();
     }
     if (!s.model) {
         m_evaluator = std::make_unique<cHandEvaluator>(m_state);
-        m_cashier = std::make_unique<cCashier>(m_state);
+        // The pay tables the player chose earlier, from the additions file;
+        // a stored table the game cannot take is left there, unused, and the
+        // game pays as written.
+        for (const GameInfo& game : allGames()) {
+            const std::string stored = readPayTableChoice(*s.payChoices, game.id);
+            if (stored.empty())
+                continue;
+            const ParsedPays parsed = parsePays(game.id, stored);
+            if (parsed.problem.empty())
+                m_pays.choose(game.id, parsed.pays);
+        }
+        s.pays = &m_pays;
+        m_cashier = std::make_unique<cCashier>(m_state, &m_pays);
         m_play = std::make_unique<TablePlay>(m_state, *s.random, *m_evaluator, *m_cashier);
         m_model = std::make_unique<TableModel>(m_state, *m_evaluator, *m_play);
         s.model = m_model.get();

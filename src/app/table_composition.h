@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "cards/game_state.h"
+#include "cashier/pay_schedule.h"
 #include "settings/additions_store.h"
 #include "ui/table_services.h"
 
@@ -27,6 +28,9 @@ public:
 
     // Every member filled.
     const TableServices& services() const { return m_services; }
+    // The pays the table's cashier pays by, game by game; choose() on it takes
+    // effect at the next hand priced.
+    PaySchedule& paySchedule() { return m_pays; }
 
 private:
     TableServices m_services;
@@ -35,6 +39,8 @@ private:
     std::unique_ptr<ISettingsStore> m_memoryAdditions;
     std::unique_ptr<Random> m_random;
     GameState m_state;
+    // The pays each game pays now; the written tables until a choice is made.
+    PaySchedule m_pays;
     std::unique_ptr<cHandEvaluator> m_evaluator;
     std::unique_ptr<cCashier> m_cashier;
     std::unique_ptr<TablePlay> m_play;

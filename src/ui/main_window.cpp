@@ -55,7 +55,8 @@ MainWindow::MainWindow(const TableServices& services, QWidget* parent)
                             },
                             [this] { return m_model.phase(); },
                             [this](int step) { zoomBy(step); },
-                            [this] { showRecall(); }});
+                            [this] { showRecall(); },
+                            [this] { choosePayTable(); }});
 }
 
 MainWindow::~MainWindow()

@@ -77,6 +77,8 @@ private:
     void connectControls();
     void connectModel();
     void prompt(const QString& text);
+    // F3: the pay-table dialog for the selected game (main_window_pays.cpp).
+    void choosePayTable();
     void tellMissingPicture(const std::exception& failure);
     bool agreeToUnreadableSettings();
     // The one place that says which controls take input in a phase.

@@ -101,6 +101,12 @@ bool TableKeys::eventFilter(QObject* watched, QEvent* event)
             m_actions.showRecall();
         return true;
     }
+    if (key->key() == Qt::Key_F6) {
+        // The pays change between plays only, never under a dealt hand.
+        if (!key->isAutoRepeat() && m_actions.choosePays && m_actions.phase() == TablePhase::WaitingForBet)
+            m_actions.choosePays();
+        return true;
+    }
 
     int position = -1;
     switch (key->key()) {

@@ -15,6 +15,8 @@
 //   Ctrl+Plus (or Ctrl+=), Ctrl+Minus, Ctrl+0
 //                   zoom in, out, back to 100 % (the window decides when).
 //   F3              shows the last plays again (the recall), in any phase.
+//   F6              the pay-table dialog, while the table waits for a bet (F4
+//                   stays the sound-level list's own).
 // Digits, Enter and Space go to the sound-level field instead while it has the
 // focus. A push button the player moved the focus to with Tab keeps its Space
 // (that is how the Test button, out of the mouse's reach, is pressed); a
@@ -33,6 +35,7 @@ public:
         std::function<TablePhase()> phase;
         std::function<void(int step)> zoom; // +1 in, -1 out, 0 back to 100 %
         std::function<void()> showRecall;
+        std::function<void()> choosePays;
     };
 
     // Watches the window and every control in it, and gives the play buttons

@@ -5,6 +5,7 @@
 class cCardManager;
 class ISettingsStore;
 class ITableSound;
+class PaySchedule;
 class Random;
 class TableModel;
 class QWidget;
@@ -33,6 +34,11 @@ struct TableServices {
     ITableSound* sound = nullptr;
     TableModel* model = nullptr;
     cCardManager* cards = nullptr;
+    // The pays the model's cashier pays by; the pay-table dialog (F3) sets
+    // them and keeps the choice in payChoices: the additions file's own store
+    // (or its stand-in in memory), never the table's. None: F3 does nothing.
+    PaySchedule* pays = nullptr;
+    ISettingsStore* payChoices = nullptr;
     // Shows a message to the player (the table's title, OK only).
     std::function<void(QWidget* parent, const QString& text)> prompt;
     // Asks whether to start afresh when the stored settings cannot be read

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cashier/cashier.h"
+#include "cashier/pay_schedule.h"
 #include "cards/games.h"
 
 namespace {
@@ -126,6 +127,82 @@ TEST(Cashier, APayBeyondSixteenBitsIsAnErrorNotAWrongNumber)
     cCashier cashier(state);
     EXPECT_THROW(cashier.payout("Five Wild", 20), std::out_of_range);
     EXPECT_EQ(cashier.payout("Five Wild", 0), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Cashier, ABetOutsideTheTablesBetsIsAnError)
+{
+    GameState state;
+    ASSERT_TRUE(state.selectGame(JACKS_OR_BETTER));
+    cCashier cashier(state);
+    EXPECT_THROW(cashier.payout("Royal Flush", 6), std::out_of_range);
+    EXPECT_THROW(cashier.payoutFor(Category::RoyalFlush, -1), std::out_of_range);
+}
+
+// The schedule decides what the cashier pays, game by game; untouched it
+// pays exactly the written tables.
+TEST(CashierWithSchedule, PaysTheWrittenTablesUntilAChoiceIsMade)
+{
+    GameState state;
+    PaySchedule pays;
+    cCashier scheduled(state, &pays);
+    cCashier written(state);
+    for (const GameInfo& game : allGames()) {
+        ASSERT_TRUE(state.selectGame(game.id));
+        EXPECT_TRUE(pays.isWritten(game.id));
+        for (int c = 0; c < kCategoryCount; ++c)
+            for (int16_t bet = 0; bet <= 5; ++bet)
+                EXPECT_EQ(scheduled.payoutFor(static_cast<Category>(c), bet),
+                          written.payoutFor(static_cast<Category>(c), bet))
+                    << game.id << " category " << c << " bet " << bet;
+    }
+}
+
+TEST(CashierWithSchedule, PaysTheChosenTableOfTheSelectedGameOnly)
+{
+    GameState state;
+    PaySchedule pays;
+    cCashier cashier(state, &pays);
+    // Jacks or Better 8/5, and a royal flush of 100,000 per coin.
+    const std::vector<int32_t> chosen{100000, 50, 25, 8, 5, 4, 3, 2, 1};
+    pays.choose(JACKS_OR_BETTER, chosen);
+    EXPECT_FALSE(pays.isWritten(JACKS_OR_BETTER));
+
+    ASSERT_TRUE(state.selectGame(JACKS_OR_BETTER));
+    EXPECT_EQ(cashier.payout("Royal Flush", 5), 500000);
+    EXPECT_EQ(cashier.payoutFor(Category::FullHouse, 5), 40);
+    EXPECT_EQ(cashier.payoutFor(Category::Flush, 1), 5);
+    EXPECT_EQ(cashier.payoutFor(Category::JacksOrBetter, 3), 3);
+    // The rows stay the game's: a category it has no row for still pays nothing.
+    EXPECT_EQ(cashier.payoutFor(Category::NaturalRoyalFlush, 5), 0);
+    EXPECT_EQ(cashier.payout("", 5), 0);
+
+    // Tens or Better shares the rows' categories but keeps its written table.
+    ASSERT_TRUE(state.selectGame(TENS_OR_BETTER));
+    EXPECT_EQ(cashier.payout("Royal Flush", 5), 4000);
+    EXPECT_EQ(cashier.payoutFor(Category::FullHouse, 5), 25);
+
+    pays.useWritten(JACKS_OR_BETTER);
+    EXPECT_TRUE(pays.isWritten(JACKS_OR_BETTER));
+    ASSERT_TRUE(state.selectGame(JACKS_OR_BETTER));
+    EXPECT_EQ(cashier.payout("Royal Flush", 5), 4000);
+}
+
+TEST(CashierWithSchedule, ARefusedChoiceChangesNothing)
+{
+    PaySchedule pays;
+    const std::vector<int32_t> tooFew{800, 50, 25};
+    const std::vector<int32_t> tooLarge{100001, 50, 25, 9, 6, 4, 3, 2, 1};
+    const std::vector<int32_t> negative{800, 50, 25, 9, 6, 4, 3, 2, -1};
+    for (const auto* bad : {&tooFew, &tooLarge, &negative}) {
+        EXPECT_THROW(pays.choose(JACKS_OR_BETTER, *bad), std::invalid_argument);
+        EXPECT_TRUE(pays.isWritten(JACKS_OR_BETTER));
+    }
+    EXPECT_THROW(pays.choose(332, std::vector<int32_t>{1}), std::invalid_argument);
+    EXPECT_TRUE(pays.pays(332).empty());
 }
 
 } // namespace

@@ -138,6 +138,13 @@ TEST(Cli, BadArgumentsGiveOneLineAndExitTwo)
         {"count"},
         {"count", "--game", "333", "--bet", "5"},
         {"count", "--game", "333", "1s"},
+        // Pays the game cannot take, refused before any work.
+        {"return", "--game", "333", "--pays", "800,50,25,9,6,4,3,2"},
+        {"return", "--game", "333", "--pays", "800,50,25,9,6,4,3,2,1.5"},
+        {"return", "--game", "333", "--pays", "800,50,25,9,6,4,3,2,-1"},
+        {"return", "--game", "333", "--pays", "800,50,25,9,6,4,3,2,100001"},
+        {"holds", "--game", "338", "--pays", "800,200,25,15,9,5,3,2,2", "1s", "13s", "12s", "11s", "10s"},
+        {"count", "--game", "333", "--pays", "800,50,25,9,6,4,3,2,1"},
     };
     for (const auto& args : cases) {
         std::string shown;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <set>
+#include <vector>
 
+#include "cashier/pay_schedule.h"
 #include "table/table_play.h"
 
 namespace {
@@ -169,6 +171,40 @@ TEST(TablePlay, CreditsAfterADrawAreBeforeMinusTheBetPlusTheWin)
         if (t.play.credits() < 250)
             t.play.setCredits(1000);
     }
+}
+
+// A chosen table of 100,000 per coin on every row: each winning hand pays
+// 500,000 credits, far past what 16 bits held, and the totals and the
+// balance carry it whole.
+TEST(TablePlay, PaysAChosenTableBeyondSixteenBits)
+{
+    Table t(JACKS_OR_BETTER, 99);
+    PaySchedule pays;
+    pays.choose(JACKS_OR_BETTER, std::vector<int32_t>(9, 100000));
+    cCashier cashier(t.state, &pays);
+    TablePlay play(t.state, t.random, t.evaluator, cashier);
+    play.setCredits(1000);
+    int64_t winningHands = 0;
+    for (int round = 0; round < 20; ++round) {
+        const int32_t before = play.credits();
+        ASSERT_TRUE(play.maxBet());
+        play.toggleHold(0);
+        play.toggleHold(1);
+        const DrawOutcome out = play.draw(0);
+        int64_t sum = 0;
+        for (const SmallHandResult& r : out.small) {
+            EXPECT_EQ(r.pay, r.category == Category::None ? 0 : 500000);
+            winningHands += r.pay > 0;
+            sum += r.pay;
+        }
+        EXPECT_EQ(out.smallTotal, sum);
+        EXPECT_EQ(out.largePay, out.largeCategory == Category::None ? 0 : 500000);
+        EXPECT_EQ(out.win, sum + out.largePay);
+        EXPECT_EQ(out.creditsNotAdded, 0);
+        EXPECT_EQ(play.credits(), before - 250 + out.win);
+        play.setCredits(1000);
+    }
+    EXPECT_GT(winningHands, 100); // about one hand in four wins something
 }
 
 TEST(TablePlay, TestHandIsTheFourDeucesAndTheFirstJoker)

@@ -29,24 +29,27 @@ constexpr std::array<Command, 5> kCommands{{
      "        best first, then \"No win<TAB>count\" and \"Total<TAB>count\".\n",
      runCount},
     {"holds",
-     "  holds --game GAME CARD CARD CARD CARD CARD\n"
+     "  holds --game GAME [--pays PAYS] CARD CARD CARD CARD CARD\n"
      "        The 32 ways to hold the dealt hand, best first, one line each:\n"
      "        \"MASK<TAB>EV\", MASK one character per card as given (H held,\n"
      "        - drawn), EV the exact expected pay per credit (6 decimals),\n"
      "        every hand drawing from the cards it has not seen. Equal EVs:\n"
      "        more cards held first, then H earlier in the mask first.\n"
-     "  holds --game GAME -\n"
+     "  holds --game GAME [--pays PAYS] -\n"
      "        Reads one hand per line from standard input, as eval does, and\n"
      "        prints for each \"# \" and the cards as given, the 32 lines and\n"
      "        a blank line.\n",
      runHolds},
     {"return",
-     "  return (--game GAME | --all) [--detail]\n"
+     "  return (--game GAME [--pays PAYS] | --all) [--detail]\n"
      "        The return of the game's pay table under perfect play (every\n"
      "        deal held the best way), exact, as \"ID<TAB>NAME<TAB>RETURN\"\n"
      "        with 4 decimals (99.5439%); --all prints the eight games in id\n"
      "        order. --detail adds, below each game, the probability of each\n"
-     "        pay row and of no win after the draw, and the time taken.\n",
+     "        pay row and of no win after the draw, \"<TAB>variance<TAB>V\"\n"
+     "        (one hand's pay per coin, 4 decimals), \"<TAB>play sd<TAB>S\"\n"
+     "        (the spread of a whole play's win, credits, 2 decimals) and the\n"
+     "        time taken.\n",
      runReturn},
     {"history",
      "  history [--config DIR]\n"
@@ -83,6 +86,11 @@ void printUsage(std::ostream& out)
            "      and 16j; in the deuces games a deuce is 2s or 16s.\n"
            "N     the bet on the hand, 1..5 (default 5): the pay is N times the\n"
            "      pay table's amount.\n"
+           "PAYS  another pay table of the game: its pays per coin, whole numbers\n"
+           "      0..100000 separated by commas, one for each row of the game's\n"
+           "      table in its order (count --game GAME lists the rows), as in\n"
+           "      --pays 800,50,25,8,5,4,3,2,1 for Jacks or Better 8/5. A hand's\n"
+           "      category stays the game's; only what it pays changes.\n"
            "Options go before, between or after the cards, each at most once,\n"
            "as --name VALUE or --name=VALUE; -- ends the options.\n"
            "\n"

@@ -55,19 +55,23 @@ std::string parseOptions(std::span<const std::string_view> args, OptionRules rul
             continue;
         }
         Flag flag = splitFlag(arg);
-        const bool known = flag.name == "--game" || (rules.allowBet && flag.name == "--bet");
+        const bool known = flag.name == "--game" || (rules.allowBet && flag.name == "--bet") ||
+                           (rules.allowPays && flag.name == "--pays");
         if (!known)
             return "unknown option " + std::string(flag.name.substr(0, 40));
         // Which of two values was meant is anyone's guess; keeping either
         // could answer a question that was not asked.
-        if ((flag.name == "--game" && out.game) || (flag.name == "--bet" && out.bet))
+        if ((flag.name == "--game" && out.game) || (flag.name == "--bet" && out.bet) ||
+            (flag.name == "--pays" && out.pays))
             return std::string(flag.name) + " is given more than once";
         if (!flag.value) {
             if (i + 1 == args.size())
                 return std::string(flag.name) + " needs a value";
             flag.value = args[++i];
         }
-        if (flag.name == "--game") {
+        if (flag.name == "--pays") {
+            out.pays = *flag.value;
+        } else if (flag.name == "--game") {
             out.game = parseGame(*flag.value);
             if (!out.game)
                 return unknownGameMessage(*flag.value);

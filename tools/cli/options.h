@@ -14,12 +14,14 @@
 struct ToolOptions {
     const GameInfo* game = nullptr;
     std::optional<int16_t> bet;
+    std::optional<std::string_view> pays; // --pays as written; the command checks it against its game
     bool help = false;
     std::vector<std::string_view> words; // everything that is no option, in order ("-" included)
 };
 
 struct OptionRules {
     bool allowBet = false;
+    bool allowPays = false;
 };
 
 // Reads the arguments after a subcommand's name. On a bad argument returns

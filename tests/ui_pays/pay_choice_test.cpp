@@ -1,0 +1,104 @@
+// F6 at the table: the pay-table dialog opens between plays only, shows the
+// pays in play, and what the player accepts is paid and kept in the additions
+// file (never the table's own), the written table by keeping nothing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#include "cards/games.h"
+#include "support/table_fixture.h"
+#include "ui/picture_box.h"
+#include "ui/pay_table_dialog.h"
+
+namespace {
+
+class PayChoiceTest : public TableTest {
+protected:
+    // Presses F6 and lets `answer` handle the dialog if one opens; returns
+    // the pays it showed, or nothing when no dialog opened.
+    std::optional<std::vector<int32_t>> pressF6(const std::function<void(PayTableDialog&)>& answer)
+    {
+        std::optional<std::vector<int32_t>> shown;
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<PayTableDialog*>(QApplication::activeModalWidget())) {
+                shown = d->pays();
+                answer(*d);
+            }
+        });
+        press(Qt::Key_F6);
+        QApplication::processEvents();
+        return shown;
+    }
+
+    static void choose(PayTableDialog& d, const char* variant)
+    {
+        auto* variants = d.findChild<QComboBox*>(QStringLiteral("cboPayVariants"));
+        variants->setCurrentIndex(variants->findText(QLatin1String(variant)));
+        d.accept();
+    }
+
+    std::optional<std::string> storedChoice(int32_t gameId)
+    {
+        return storedAddition("Vantoro", "PayTables", std::to_string(gameId));
+    }
+};
+
+TEST_F(PayChoiceTest, AnAcceptedVariantIsKeptAndTheWrittenOneKeepsNothing)
+{
+    ASSERT_TRUE(open());
+    const auto first = pressF6([](PayTableDialog& d) { choose(d, "8/5"); });
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(*first, (std::vector<int32_t>{800, 50, 25, 9, 6, 4, 3, 2, 1}));
+    EXPECT_EQ(storedChoice(333), "800,50,25,8,5,4,3,2,1");
+    EXPECT_TRUE(store.values.empty() || !stored("Vantoro", "PayTables", "333")) << "never in the table's store";
+
+    const auto second = pressF6([](PayTableDialog& d) { choose(d, "9/6"); });
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(*second, (std::vector<int32_t>{800, 50, 25, 8, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(storedChoice(333), std::nullopt);
+}
+
+TEST_F(PayChoiceTest, ACancelledDialogChangesNothing)
+{
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(pressF6([](PayTableDialog& d) {
+                    auto* variants = d.findChild<QComboBox*>(QStringLiteral("cboPayVariants"));
+                    variants->setCurrentIndex(variants->findText(QStringLiteral("6/5")));
+                    d.reject();
+                }).has_value());
+    EXPECT_EQ(storedChoice(333), std::nullopt);
+    const auto again = pressF6([](PayTableDialog& d) { d.reject(); });
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(*again, (std::vector<int32_t>{800, 50, 25, 9, 6, 4, 3, 2, 1}));
+}
+
+TEST_F(PayChoiceTest, AStoredChoiceIsInPlayAtTheNextStartAndABadOneIsNot)
+{
+    additions.write("Vantoro", "PayTables", "333", "800,50,25,7,5,4,3,2,1");
+    additions.write("Vantoro", "PayTables", "339", "800,50,25,x");
+    ASSERT_TRUE(open());
+    const auto jacks = pressF6([](PayTableDialog& d) { d.reject(); });
+    ASSERT_TRUE(jacks.has_value());
+    EXPECT_EQ(*jacks, (std::vector<int32_t>{800, 50, 25, 7, 5, 4, 3, 2, 1}));
+
+    click(picture(QStringLiteral("picTensOrBetter")));
+    ASSERT_EQ(model().gameState().currentGame, TENS_OR_BETTER);
+    const auto tens = pressF6([](PayTableDialog& d) { d.reject(); });
+    ASSERT_TRUE(tens.has_value());
+    EXPECT_EQ(*tens, (std::vector<int32_t>{800, 50, 20, 5, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(storedChoice(339), "800,50,25,x"); // left as it was
+}
+
+TEST_F(PayChoiceTest, NoDialogOnceTheCardsAreDealt)
+{
+    ASSERT_TRUE(open());
+    clickButton("cmdMaxBet");
+    ASSERT_TRUE(model().play().dealt());
+    EXPECT_FALSE(pressF6([](PayTableDialog& d) { d.reject(); }).has_value());
+}
+
+} // namespace
