@@ -107,6 +107,7 @@ private:
     void selectGame(int button);
     void showGame();
     void showPayTable();
+    void drawPayTable(); // the picture alone, at the ratio in use
     void showCredits();
     void cmdCashOut_Click();
     void cmdReset_Click();

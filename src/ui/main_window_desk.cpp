@@ -2,7 +2,11 @@
 // balance reset, the sound level and the About box.
 #include <QComboBox>
 #include <QLabel>
+#include <algorithm>
 
+#include "art/pay_rows.h"
+#include "art/pay_table_picture.h"
+#include "cashier/pay_schedule.h"
 #include "images/card_manager.h"
 #include "images/picture_loader.h"
 #include "settings/numeric_text.h"
@@ -38,7 +42,26 @@ std::string_view MainWindow::payTableFolder() const
 void MainWindow::showPayTable()
 {
     showCredits();
-    m_ui.picPayTable->setPicture(m_pictures.payTable(payTableFolder()));
+    drawPayTable();
+}
+
+// The written table shows the build's file. Pays the player chose have no
+// file: they are drawn here by the same painter, at the window's ratio so
+// they stay as sharp as the file would be at any zoom.
+void MainWindow::drawPayTable()
+{
+    const int32_t gameId = m_model.gameState().currentGame;
+    const GameInfo* game = findGame(gameId);
+    if (!game || !m_services.pays || m_services.pays->isWritten(gameId)) {
+        m_ui.picPayTable->setPicture(m_pictures.payTable(payTableFolder()));
+        return;
+    }
+    // As the loader does, a ratio below 1 takes the 1x picture.
+    const double ratio = std::max(1.0, m_pictureRatio);
+    const QString name = QString::fromUtf8(game->name.data(), qsizetype(game->name.size()));
+    QPixmap drawn = QPixmap::fromImage(payTablePicture(name, payPictureRows(gameId, m_services.pays->pays(gameId)), ratio));
+    drawn.setDevicePixelRatio(ratio);
+    m_ui.picPayTable->setPicture(drawn);
 }
 
 void MainWindow::showCredits()

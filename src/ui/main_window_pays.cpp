@@ -20,6 +20,7 @@ void MainWindow::choosePayTable()
     const std::vector<int32_t> chosen = dialog.pays();
     // The spin boxes keep every pay in range, so the schedule takes them.
     schedule.choose(gameId, chosen);
+    drawPayTable();
 
     std::string text;
     for (int32_t pay : chosen)

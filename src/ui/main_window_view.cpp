@@ -191,5 +191,6 @@ void MainWindow::usePictureRatio(double ratio)
         if (!box->picture().isNull() && it != renewed.constEnd())
             box->swapDensity(*it);
     }
+    drawPayTable(); // chosen pays have no file to swap: drawn again
     update();
 }

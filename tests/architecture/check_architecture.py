@@ -34,10 +34,11 @@ ALLOWED = {
     "recall": set(RULES) | {"settings"},
     "analysis": set(RULES),
     "images": set(RULES),
+    "art": set(RULES) | {"images"},
     "sound": set(RULES) | {"settings"},
     "model": set(RULES),
-    "ui": set(RULES) | {"settings", "recall", "analysis", "images", "sound", "model"},
-    "app": set(RULES) | {"entropy", "settings", "recall", "analysis", "images", "sound", "model", "ui"},
+    "ui": set(RULES) | {"settings", "recall", "analysis", "images", "art", "sound", "model"},
+    "app": set(RULES) | {"entropy", "settings", "recall", "analysis", "images", "art", "sound", "model", "ui"},
 }
 
 # Standard and system headers that mean files, threads, the environment or

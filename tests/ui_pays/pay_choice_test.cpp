@@ -9,7 +9,10 @@
 #include <functional>
 #include <optional>
 
+#include "art/pay_rows.h"
+#include "art/pay_table_picture.h"
 #include "cards/games.h"
+#include "images/pixel_density.h"
 #include "support/table_fixture.h"
 #include "ui/picture_box.h"
 #include "ui/pay_table_dialog.h"
@@ -91,6 +94,84 @@ TEST_F(PayChoiceTest, AStoredChoiceIsInPlayAtTheNextStartAndABadOneIsNot)
     ASSERT_TRUE(tens.has_value());
     EXPECT_EQ(*tens, (std::vector<int32_t>{800, 50, 20, 5, 5, 4, 3, 2, 1}));
     EXPECT_EQ(storedChoice(339), "800,50,25,x"); // left as it was
+}
+
+// What the painter draws for Jacks or Better at these pays and ratio, as the
+// window should show it.
+QPixmap paintedJacks(const std::vector<int32_t>& perCoin, double ratio)
+{
+    QPixmap p = QPixmap::fromImage(payTablePicture(QStringLiteral("Jacks or Better"), payPictureRows(JACKS_OR_BETTER, perCoin), ratio));
+    p.setDevicePixelRatio(ratio);
+    return p;
+}
+
+const std::vector<int32_t> kEightFive{800, 50, 25, 8, 5, 4, 3, 2, 1};
+const std::vector<int32_t> kSevenFive{800, 50, 25, 7, 5, 4, 3, 2, 1};
+
+TEST_F(PayChoiceTest, ThePictureShowsTheChosenPaysAndTheWrittenTableItsFile)
+{
+    ASSERT_TRUE(open());
+    PictureBox* box = picture(QStringLiteral("picPayTable"));
+    const QPixmap writtenJacks = QPixmap::fromImage(pictureFile(QStringLiteral("PayTables/JacksOrBetterPays/5pay.gif")));
+    const QPixmap writtenTens = QPixmap::fromImage(pictureFile(QStringLiteral("PayTables/TensOrBetterPays/5pay.gif")));
+    ASSERT_TRUE(samePicture(box->picture(), writtenJacks));
+
+    ASSERT_TRUE(pressF6([](PayTableDialog& d) { choose(d, "8/5"); }).has_value());
+    const double ratio = window().pictureRatio();
+    EXPECT_TRUE(samePicture(box->picture(), paintedJacks(kEightFive, ratio)));
+    EXPECT_FALSE(samePicture(box->picture(), writtenJacks));
+    EXPECT_DOUBLE_EQ(box->picture().devicePixelRatio(), ratio);
+    EXPECT_EQ(box->size(), writtenJacks.size()) << "the box keeps its place and size";
+
+    // Another game shows its own written table; back again, the choice.
+    click(picture(QStringLiteral("picTensOrBetter")));
+    ASSERT_EQ(model().gameState().currentGame, TENS_OR_BETTER);
+    EXPECT_TRUE(samePicture(box->picture(), writtenTens));
+    click(picture(QStringLiteral("picJacksOrBetter")));
+    ASSERT_EQ(model().gameState().currentGame, JACKS_OR_BETTER);
+    EXPECT_TRUE(samePicture(box->picture(), paintedJacks(kEightFive, ratio)));
+
+    // A cancelled dialog leaves the picture; the written table brings its file back.
+    ASSERT_TRUE(pressF6([](PayTableDialog& d) {
+                    auto* variants = d.findChild<QComboBox*>(QStringLiteral("cboPayVariants"));
+                    variants->setCurrentIndex(variants->findText(QStringLiteral("6/5")));
+                    d.reject();
+                }).has_value());
+    EXPECT_TRUE(samePicture(box->picture(), paintedJacks(kEightFive, ratio)));
+    ASSERT_TRUE(pressF6([](PayTableDialog& d) { choose(d, "9/6"); }).has_value());
+    EXPECT_TRUE(samePicture(box->picture(), writtenJacks));
+}
+
+TEST_F(PayChoiceTest, AChoiceStoredByAnEarlierRunIsDrawnAtTheStart)
+{
+    additions.write("Vantoro", "PayTables", "333", "800,50,25,7,5,4,3,2,1");
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(samePicture(picture(QStringLiteral("picPayTable"))->picture(),
+                            paintedJacks(kSevenFive, window().pictureRatio())));
+}
+
+// Run on a screen with room for every zoom (CMakeLists.txt).
+using PayPictureZoomTest = PayChoiceTest;
+
+TEST_F(PayPictureZoomTest, TheChosenPaysAreDrawnAgainAtEveryZoom)
+{
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(pressF6([](PayTableDialog& d) { choose(d, "8/5"); }).has_value());
+    PictureBox* box = picture(QStringLiteral("picPayTable"));
+    for (int zoom : {150, 200, 125, 100}) {
+        SCOPED_TRACE(zoom);
+        ASSERT_TRUE(window().setZoom(zoom, false));
+        const double ratio = window().pictureRatio();
+        const QPixmap shown = box->picture();
+        EXPECT_DOUBLE_EQ(shown.devicePixelRatio(), ratio);
+        EXPECT_EQ(shown.size(), QSize(densitySize(kPayTableWidth, ratio), densitySize(kPayTableHeight, ratio)));
+        EXPECT_TRUE(samePicture(shown, paintedJacks(kEightFive, ratio)));
+    }
+    // At a zoom, the written table comes back from its denser file.
+    ASSERT_TRUE(window().setZoom(200, false));
+    ASSERT_TRUE(pressF6([](PayTableDialog& d) { choose(d, "9/6"); }).has_value());
+    EXPECT_TRUE(samePicture(box->picture(),
+                            QPixmap::fromImage(pictureFile(QStringLiteral("PayTables/JacksOrBetterPays/5pay@2x.gif")))));
 }
 
 TEST_F(PayChoiceTest, NoDialogOnceTheCardsAreDealt)

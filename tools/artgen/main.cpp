@@ -8,7 +8,7 @@
 #include "card_faces.h"
 #include "emblem.h"
 #include "output.h"
-#include "pay_table_picture.h"
+#include "pay_tables.h"
 #include "table_art.h"
 
 #include "images/pixel_density.h"

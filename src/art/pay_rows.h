@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct PayPictureRow {
 constexpr int kPictureBet = 5;
 
 std::vector<PayPictureRow> payPictureRows(int32_t gameId);
+// The game's rows at the pays per coin the player chose, one a row in the
+// written table's order (PaySchedule::pays). Throws std::invalid_argument
+// when the count of pays is not the game's count of rows.
+std::vector<PayPictureRow> payPictureRows(int32_t gameId, std::span<const int32_t> perCoin);
 // One row a line: category, a tab, the pay. This is the record written beside
 // each picture ("5pay.txt").
 std::string payRowsText(const std::vector<PayPictureRow>& rows);

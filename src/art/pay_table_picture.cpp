@@ -1,9 +1,6 @@
-#include "pay_table_picture.h"
+#include "art/pay_table_picture.h"
 
-#include "output.h"
-#include "paint_kit.h"
-
-#include "cards/games.h"
+#include "art/paint_kit.h"
 
 #include <QLinearGradient>
 
@@ -65,16 +62,4 @@ QImage payTablePicture(const QString& gameName, const std::vector<PayPictureRow>
         p.fillPath(pay, QColor(255, 224, 60));
     }
     return img;
-}
-
-void generatePayTables(Output& out)
-{
-    for (const GameInfo& game : allGames()) {
-        const auto rows = payPictureRows(game.id);
-        const QString folder = QString::fromUtf8(game.payTableFolder.data(), qsizetype(game.payTableFolder.size()));
-        const QString name = QString::fromUtf8(game.name.data(), qsizetype(game.name.size()));
-        out.gifs(folder + QStringLiteral("5pay.gif"), kPayTableWidth, kPayTableHeight,
-                 [&](qreal ratio) { return payTablePicture(name, rows, ratio); });
-        out.text(folder + QStringLiteral("5pay.txt"), QByteArray::fromStdString(payRowsText(rows)));
-    }
 }
