@@ -33,6 +33,8 @@ public:
 private:
     QPixmap largePicture(const cCard& card) const;
     QPixmap smallPicture(const cCard& card) const;
+    // Decodes both pictures of slots first .. first+count-1 on worker threads.
+    void prefetch(const Deck& deck, int first, int count) const;
 
     PictureLoader m_loader;
     std::array<QPixmap, kSlots> cardImages;

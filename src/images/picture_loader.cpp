@@ -3,7 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+
+#include "images/pixel_density.h"
 
 MissingPicture::MissingPicture(const QString& path, const QString& reason)
     : std::runtime_error(QStringLiteral("%1: %2").arg(path, reason).toStdString()), m_path(path),
@@ -15,26 +21,32 @@ namespace {
 // Ratios closer than this are one ratio (a screen's 1.25 may arrive as 1.2500001).
 constexpr double kSameRatio = 1e-3;
 
-QImage decode(const QString& path)
+// An empty image and the reason when the file cannot be decoded.
+QImage decode(const QString& path, QString& reason)
 {
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())
-        throw MissingPicture(QDir::toNativeSeparators(path), reader.errorString());
+        reason = reader.errorString();
     return image;
+}
+
+// The pixel format a pixmap keeps a GIF's colours in, reached where the image
+// is decoded, so that a worker thread does the conversion and not the GUI
+// thread's QPixmap::fromImage(). Converting first gives the same pixels.
+QImage toPixmapFormat(QImage image)
+{
+    const QImage::Format format =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (image.format() == format)
+        return image;
+    return std::move(image).convertToFormat(format);
 }
 } // namespace
 
 QString PictureLoader::densityPath(const QString& relativePath, double density)
 {
-    if (std::abs(density - 1.0) < kSameRatio)
-        return relativePath;
-    const int dot = relativePath.lastIndexOf(QLatin1Char('.'));
-    const int slash = relativePath.lastIndexOf(QLatin1Char('/'));
-    const QString suffix = QLatin1Char('@') + QString::number(density) + QLatin1Char('x');
-    if (dot <= slash)
-        return relativePath + suffix;
-    return relativePath.left(dot) + suffix + relativePath.mid(dot);
+    return QString::fromStdString(::densityPath(relativePath.toStdString(), density));
 }
 
 std::vector<double> PictureLoader::densitiesFor(double ratio)
@@ -46,39 +58,95 @@ std::vector<double> PictureLoader::densitiesFor(double ratio)
     return {2.0};
 }
 
+PictureLoader::Key PictureLoader::key(const QString& relativePath, double ratio)
+{
+    return {relativePath, int(std::lround(std::max(ratio, 1.0) * 1000))};
+}
+
+void PictureLoader::prefetch(const QStringList& relativePaths) const
+{
+    std::vector<QString> wanted;
+    for (const QString& path : relativePaths) {
+        const Key k = key(path, m_ratio);
+        if (m_cache->count(k) == 0 && m_decoded->count(k) == 0 &&
+            std::find(wanted.begin(), wanted.end(), path) == wanted.end())
+            wanted.push_back(path);
+    }
+    if (wanted.empty())
+        return;
+    std::vector<Decoded> results(wanted.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < wanted.size(); i = next++)
+            results[i] = read(wanted[i], m_ratio);
+    };
+    const size_t workers = std::min(wanted.size(), size_t(std::max(1, QThread::idealThreadCount())));
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < workers; ++t)
+        threads.emplace_back(work);
+    work(); // this thread decodes too rather than only wait
+    for (std::thread& thread : threads)
+        thread.join();
+    for (size_t i = 0; i < wanted.size(); ++i)
+        m_decoded->emplace(key(wanted[i], m_ratio), std::move(results[i]));
+}
+
 QPixmap PictureLoader::load(const QString& relativePath, double ratio) const
 {
-    const std::pair<QString, int> key{relativePath, int(std::lround(std::max(ratio, 1.0) * 1000))};
-    const auto cached = m_cache->find(key);
+    const Key k = key(relativePath, ratio);
+    const auto cached = m_cache->find(k);
     if (cached != m_cache->end())
         return cached->second;
-    QPixmap picture = read(relativePath, ratio);
-    m_cache->emplace(key, picture);
+    Decoded decoded;
+    const auto ready = m_decoded->find(k);
+    if (ready != m_decoded->end()) {
+        decoded = std::move(ready->second);
+        m_decoded->erase(ready);
+    } else {
+        decoded = read(relativePath, ratio);
+    }
+    if (decoded.image.isNull())
+        throw MissingPicture(QDir::toNativeSeparators(decoded.failedPath), decoded.reason);
+    QPixmap picture = QPixmap::fromImage(std::move(decoded.image));
+    if (decoded.shownRatio != 1.0)
+        picture.setDevicePixelRatio(decoded.shownRatio);
+    m_cache->emplace(k, picture);
     return picture;
 }
 
-QPixmap PictureLoader::read(const QString& relativePath, double ratio) const
+PictureLoader::Decoded PictureLoader::read(const QString& relativePath, double ratio) const
 {
+    Decoded out;
     const QDir data(m_dataDir);
+    const auto decodeFile = [&out](const QString& path) {
+        out.image = decode(path, out.reason);
+        if (out.image.isNull())
+            out.failedPath = path;
+    };
     for (double density : densitiesFor(ratio)) {
         const QString path = data.filePath(densityPath(relativePath, density));
         if (!QFileInfo::exists(path))
             continue;
-        QImage image = decode(path);
-        double shownRatio = density;
+        decodeFile(path);
+        if (out.image.isNull())
+            return out;
+        out.shownRatio = density;
         if (ratio < density - kSameRatio) {
             // Fewer pixels than the file has: shrink to round(1x size x ratio),
             // the 1x size read from its file's header (no decoding) where it is.
             QSize base = QImageReader(data.filePath(relativePath)).size();
             if (!base.isValid())
-                base = QSize(int(std::lround(image.width() / density)), int(std::lround(image.height() / density)));
-            const QSize target(int(std::lround(base.width() * ratio)), int(std::lround(base.height() * ratio)));
-            image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            shownRatio = ratio;
+                base = QSize(int(std::lround(out.image.width() / density)),
+                             int(std::lround(out.image.height() / density)));
+            const QSize target(densitySize(base.width(), ratio), densitySize(base.height(), ratio));
+            out.image = out.image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            out.shownRatio = ratio;
         }
-        QPixmap picture = QPixmap::fromImage(std::move(image));
-        picture.setDevicePixelRatio(shownRatio);
-        return picture;
+        out.image = toPixmapFormat(std::move(out.image));
+        return out;
     }
-    return QPixmap::fromImage(decode(data.filePath(relativePath)));
+    decodeFile(data.filePath(relativePath));
+    if (!out.image.isNull())
+        out.image = toPixmapFormat(std::move(out.image));
+    return out;
 }

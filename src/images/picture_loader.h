@@ -1,6 +1,8 @@
 #pragma once
+#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -45,6 +47,13 @@ public:
     QPixmap load(const QString& relativePath, double ratio) const;
     const QString& dataDir() const { return m_dataDir; }
 
+    // Decodes the files load() will be asked for next, at ratio(), on worker
+    // threads, and returns when all are decoded: load() then only makes each
+    // pixmap (which only the GUI thread may). Nothing is thrown here; a file
+    // that fails is told by the load() that asks for it, so the order of loads
+    // still decides which missing file is named.
+    void prefetch(const QStringList& relativePaths) const;
+
     // The ratio load() reads for; 1 unless set. Ratios at or below 1 read the
     // 1x files.
     void setRatio(double ratio) { m_ratio = ratio; }
@@ -58,13 +67,23 @@ public:
     static std::vector<double> densitiesFor(double ratio);
 
 private:
-    QPixmap read(const QString& relativePath, double ratio) const;
+    // A file decoded off the GUI thread, or why it could not be.
+    struct Decoded {
+        QImage image;
+        double shownRatio = 1.0;
+        QString failedPath, reason;
+    };
+    using Key = std::pair<QString, int>;
+    static Key key(const QString& relativePath, double ratio);
+    // Thread-safe: reads only the files, never the loader's maps.
+    Decoded read(const QString& relativePath, double ratio) const;
 
     QString m_dataDir;
     double m_ratio = 1.0;
     // Decoded pictures by file and ratio (in thousandths), shared by the
     // copies of one loader: a window that goes back to a ratio it had, or a
     // screen it was on, reads no file again.
-    std::shared_ptr<std::map<std::pair<QString, int>, QPixmap>> m_cache =
-        std::make_shared<std::map<std::pair<QString, int>, QPixmap>>();
+    std::shared_ptr<std::map<Key, QPixmap>> m_cache = std::make_shared<std::map<Key, QPixmap>>();
+    // Prefetched files waiting for their load(), shared the same way.
+    std::shared_ptr<std::map<Key, Decoded>> m_decoded = std::make_shared<std::map<Key, Decoded>>();
 };

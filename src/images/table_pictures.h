@@ -45,6 +45,9 @@ public:
     double ratio() const { return m_loader.ratio(); }
 
 private:
+    // Decodes every picture above on worker threads, ahead of its load.
+    void prefetchAll() const;
+
     PictureLoader m_loader;
     QPixmap m_background, m_cardBack, m_holdTag, m_smallCardBack;
     QIcon m_icon;

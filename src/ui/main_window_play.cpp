@@ -47,7 +47,6 @@ void MainWindow::showDeal()
         m_ui.picHold[p]->setVisible(play.isHeld(p));
     m_ui.hand1Results->hide();
     m_ui.lblLastWin->setText(QString());
-    update();
 }
 
 void MainWindow::showSmallCardBacks()
@@ -85,7 +84,9 @@ void MainWindow::showHold(int p, bool held)
 // then, too.
 void MainWindow::showDraw(const DrawOutcome& outcome)
 {
-    update();
+    // No repaint of the whole window: the felt does not change in a play, and
+    // every box that does repaints itself (at a high ratio the felt alone is
+    // millions of pixels).
     showLargeHand(outcome.largeShown.data());
 }
 
