@@ -262,6 +262,8 @@ bool MainWindow::load()
     m_advisor->setWarningPrompt(m_services.warnMistake);
     m_keys->watch(m_advisor);
     connect(m_advisor, &AdvisorWindow::recallRequested, this, &MainWindow::showRecall);
+    m_advisor->setPaySchedule(m_services.pays);
+    connect(m_advisor, &AdvisorWindow::payTableRequested, this, &MainWindow::choosePayTable);
     // A file's write waits for the disk: off the table's thread (see
     // recall/recall_writer.h). The file store locks each write; others are
     // written at once.
