@@ -270,6 +270,7 @@ bool MainWindow::load()
     ISettingsStore* recall = m_services.recall;
     m_recallRecorder = new RecallRecorder(m_model, recall, dynamic_cast<IniSettingsStore*>(recall) != nullptr,
                                           [this](const QString& text) { prompt(text); }, this);
+    m_recallRecorder->setPaySchedule(m_services.pays);
     m_recallRecorder->tellStartUpProblems(!m_services.additionsNote.isEmpty());
     m_advisor->restore();
     return true;
