@@ -19,11 +19,11 @@
 
 namespace {
 
-// The hold list's columns: rank, the five dealt cards, the expectations.
 // The statistics list's entries: the game id (Qt::UserRole) and, for a
 // table other than the written one, its pays.
 constexpr int kPaysRole = Qt::UserRole + 1;
 
+// The hold list's columns: rank, the five dealt cards, the expectations.
 constexpr int kRankColumn = 0;
 constexpr int kFirstCardColumn = 1;
 constexpr int kPerCreditColumn = 6;
