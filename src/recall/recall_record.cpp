@@ -9,6 +9,7 @@
 #include "cards/game_state.h"
 #include "cards/games.h"
 #include "cards/hand_text.h"
+#include "cashier/pay_variants.h"
 #include "table/table_play.h"
 
 namespace {
@@ -274,6 +275,15 @@ DecodedPlay Decoder::run(std::string_view text)
             return fail("the win " + std::to_string(*win) + " is not the sum of the hands' pays, " +
                         std::to_string(total));
         play.win = *win;
+        // Absent: the written table, as every play before tables could be chosen.
+        if (const auto pays = named.find("pays"); pays != named.end()) {
+            ParsedPays parsed = parsePays(play.gameId, pays->second);
+            if (!parsed.problem.empty())
+                return fail("the pays " + shown(pays->second) + " are no table of the game: " + parsed.problem);
+            if (parsed.pays == writtenPays(play.gameId))
+                return fail("the pays are the written table's, which a play never names");
+            play.pays = std::move(parsed.pays);
+        }
         return true;
     }();
     if (ok)
@@ -321,6 +331,7 @@ RecallPlay recallPlayFrom(const RecallDeal& deal, const DrawOutcome& outcome, in
         play.small[h] = {outcome.small[h].cards, outcome.small[h].category, outcome.small[h].pay};
     play.win = outcome.win;
     play.balanceAfter = balanceAfter;
+    play.pays = deal.pays;
     return play;
 }
 
@@ -354,6 +365,12 @@ std::string encodeRecallPlay(const RecallPlay& play)
         hands += handField(state, play.small[h]);
     }
     field("hands", hands);
+    if (!play.pays.empty()) {
+        std::string pays;
+        for (int32_t pay : play.pays)
+            pays += (pays.empty() ? "" : ",") + std::to_string(pay);
+        field("pays", pays);
+    }
     return out + std::string(kCheckField) + hex8(recallChecksum(out));
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "eval/category.h"
 #include "table/table_constants.h"
@@ -32,6 +33,7 @@ struct RecallPlay {
     std::array<RecallHand, kSmallHands> small{}; // in frame order
     int64_t win = 0;
     int32_t balanceAfter = 0;
+    std::vector<int32_t> pays; // per coin, when the game paid other than its written table; else empty
     bool operator==(const RecallPlay&) const = default;
 };
 
@@ -41,6 +43,7 @@ struct RecallDeal {
     std::array<int16_t, 5> dealt{};
     int32_t balanceBefore = 0;
     int16_t bet = 0;
+    std::vector<int32_t> pays; // empty: the written table
 };
 RecallPlay recallPlayFrom(const RecallDeal& deal, const DrawOutcome& outcome, int32_t balanceAfter,
                           uint32_t sequence, std::string time);
@@ -54,6 +57,9 @@ RecallPlay recallPlayFrom(const RecallDeal& deal, const DrawOutcome& outcome, in
 //   dealt  = 5 card codes, one blank between   hold = 5 of "H" (held) or "-" (drawn)
 //   win    = decimal                  large  = hand          hands = 49 hands joined by "+"
 //   hand   = card codes ":" category ":" pay  (category empty for no win)
+//   pays   = the pays per coin of the game's rows joined by "," (optional:
+//            only when the play was paid by a table other than the written
+//            one; a play without it was paid by the written table)
 //   crc    = the CRC-32 of everything before "|check:", 8 lower-case hex
 //            digits, so a value cut short or changed by a byte is never read
 //            as another play.

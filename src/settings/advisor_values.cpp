@@ -48,6 +48,47 @@ bool removeAdvisorGameStatistics(ISettingsStore& store, int32_t gameId)
     return store.remove(kAdvisorApp, kAdvisorSection, gameStatisticsKey(gameId));
 }
 
+namespace {
+std::string tableStatisticsKey(int32_t gameId, std::string_view pays)
+{
+    std::string key = gameStatisticsKey(gameId);
+    if (!pays.empty())
+        (key += '.') += pays;
+    return key;
+}
+} // namespace
+
+std::string readAdvisorTableStatistics(ISettingsStore& store, int32_t gameId, std::string_view pays)
+{
+    return store.read(kAdvisorApp, kAdvisorSection, tableStatisticsKey(gameId, pays), "");
+}
+
+bool writeAdvisorTableStatistics(ISettingsStore& store, int32_t gameId, std::string_view pays,
+                                 std::string_view text)
+{
+    return store.write(kAdvisorApp, kAdvisorSection, tableStatisticsKey(gameId, pays), text);
+}
+
+bool removeAdvisorTableStatistics(ISettingsStore& store, int32_t gameId, std::string_view pays)
+{
+    return store.remove(kAdvisorApp, kAdvisorSection, tableStatisticsKey(gameId, pays));
+}
+
+std::string readAdvisorStatisticsTables(ISettingsStore& store)
+{
+    return store.read(kAdvisorApp, kAdvisorSection, kAdvisorStatisticsTablesKey, "");
+}
+
+bool writeAdvisorStatisticsTables(ISettingsStore& store, std::string_view text)
+{
+    return store.write(kAdvisorApp, kAdvisorSection, kAdvisorStatisticsTablesKey, text);
+}
+
+bool removeAdvisorStatisticsTables(ISettingsStore& store)
+{
+    return store.remove(kAdvisorApp, kAdvisorSection, kAdvisorStatisticsTablesKey);
+}
+
 StoredValue<bool> readWarnMistakes(ISettingsStore& store)
 {
     StoredValue<bool> r;

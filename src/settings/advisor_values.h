@@ -18,6 +18,10 @@ inline constexpr std::string_view kAdvisorOpenKey = "Open";             // "1" o
 inline constexpr std::string_view kAdvisorStatisticsKey = "Statistics";
 // One game's own record: the prefix and the game id, "Statistics.333".
 inline constexpr std::string_view kAdvisorGameStatisticsPrefix = "Statistics.";
+// A game's record under a table other than its written one adds the pays
+// joined by "-": "Statistics.333.800-50-25-8-5-4-3-2-1". Those tables are
+// listed, so that they can be read and reset, as "333:800-50-...;444:...".
+inline constexpr std::string_view kAdvisorStatisticsTablesKey = "StatisticsTables";
 inline constexpr std::string_view kAdvisorWarnKey = "WarnMistakes";      // "1" warn, "0" (or none) not
 inline constexpr std::string_view kAdvisorThresholdKey = "WarnThreshold"; // "any", "1", "10"
 inline constexpr std::string_view kAdvisorMistakesKey = "Mistakes";       // MistakeLog::toText
@@ -36,6 +40,15 @@ bool writeAdvisorStatistics(ISettingsStore& store, std::string_view text);
 std::string readAdvisorGameStatistics(ISettingsStore& store, int32_t gameId);
 bool writeAdvisorGameStatistics(ISettingsStore& store, int32_t gameId, std::string_view text);
 bool removeAdvisorGameStatistics(ISettingsStore& store, int32_t gameId);
+// The same under one table: pays joined by "-", empty for the written table.
+std::string readAdvisorTableStatistics(ISettingsStore& store, int32_t gameId, std::string_view pays);
+bool writeAdvisorTableStatistics(ISettingsStore& store, int32_t gameId, std::string_view pays,
+                                 std::string_view text);
+bool removeAdvisorTableStatistics(ISettingsStore& store, int32_t gameId, std::string_view pays);
+// The list of the other tables with a record; empty when none.
+std::string readAdvisorStatisticsTables(ISettingsStore& store);
+bool writeAdvisorStatisticsTables(ISettingsStore& store, std::string_view text);
+bool removeAdvisorStatisticsTables(ISettingsStore& store);
 
 // Whether the player is warned before a costly draw; none -> off. Any text
 // but "0" or "1" also gives off (fellBack).

@@ -1,6 +1,10 @@
 #include "ui/advisor_text.h"
 
 #include <QStringList>
+#include <algorithm>
+
+#include "cards/games.h"
+#include "cashier/pay_variants.h"
 
 namespace advisor_text {
 
@@ -73,6 +77,25 @@ QString verdict(bool best, double cost)
     if (best)
         return QStringLiteral("Best hold");
     return QStringLiteral("Cost: %1 credits over the fifty hands").arg(credits(cost));
+}
+
+QString tableName(int32_t gameId, const std::vector<int32_t>& pays)
+{
+    const GameInfo* game = findGame(gameId);
+    if (!game)
+        return {};
+    const QString name = QString::fromUtf8(game->name.data(), qsizetype(game->name.size()));
+    if (pays.empty() || pays == writtenPays(gameId))
+        return name;
+    for (const PayVariant& variant : payVariants(gameId)) {
+        const std::span<const int32_t> known = variant.pays();
+        if (std::equal(known.begin(), known.end(), pays.begin(), pays.end()))
+            return QStringLiteral("%1 %2").arg(name, QString::fromUtf8(variant.name.data(), qsizetype(variant.name.size())));
+    }
+    QStringList numbers;
+    for (int32_t pay : pays)
+        numbers << QString::number(pay);
+    return QStringLiteral("%1 (custom %2)").arg(name, numbers.join(QLatin1Char('-')));
 }
 
 } // namespace advisor_text

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "cards/game_state.h"
 
@@ -28,5 +29,10 @@ QString percent(std::optional<double> ratio);
 QString credits(double amount);
 // "Best hold", or "Cost: 3.21 credits over the fifty hands".
 QString verdict(bool best, double cost);
+
+// A game under one table: its name alone for the written table (pays empty
+// or the written pays), "Jacks or Better 8/5" for a known variant,
+// "Jacks or Better (custom 800-50-...)" for a table of the player's own.
+QString tableName(int32_t gameId, const std::vector<int32_t>& pays);
 
 } // namespace advisor_text

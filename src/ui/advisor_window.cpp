@@ -11,6 +11,8 @@
 
 #include "analysis/background_tables.h"
 #include "cards/games.h"
+#include "cashier/pay_schedule.h"
+#include "cashier/pay_variants.h"
 #include "model/table_model.h"
 #include "settings/advisor_values.h"
 #include "ui/advisor_text.h"
@@ -33,7 +35,26 @@ bool isReady(const std::shared_future<T>& future)
 // warning: they take a fraction of a second, once per game.
 constexpr auto kWarningWait = 2s;
 
+// Tables other than the written ones kept priced: a few megabytes each, and
+// a player compares two or three at most.
+constexpr size_t kPricedKept = 4;
+
+// "800-50-25-...": how a table's pays name its record.
+std::string joinedPays(const std::vector<int32_t>& pays, char separator)
+{
+    std::string text;
+    for (int32_t pay : pays)
+        text += (text.empty() ? "" : std::string(1, separator)) + std::to_string(pay);
+    return text;
+}
+
 } // namespace
+
+struct AdvisorWindow::Priced {
+    Priced(const analysis::SubsetSums& sums, std::span<const int32_t> pays) : sums(sums, pays) {}
+    analysis::PricedSums sums;
+    analysis::GameReturn value;
+};
 
 AdvisorWindow::AdvisorWindow(const TableModel& model, ISettingsStore& settings, QWidget* table)
     : QWidget(table, Qt::Tool), m_model(model), m_table(*table), m_settings(settings),
@@ -51,6 +72,7 @@ AdvisorWindow::AdvisorWindow(const TableModel& model, ISettingsStore& settings, 
     connect(&model, &TableModel::dealt, this, &AdvisorWindow::onDealt);
     connect(&model, &TableModel::drawFinished, this, &AdvisorWindow::onDrawFinished);
     connect(&model, &TableModel::gameChanged, this, &AdvisorWindow::followGame);
+    connect(&model, &TableModel::phaseChanged, this, &AdvisorWindow::showPayTableButton);
     table->installEventFilter(this);
 
     readStoredValues();
@@ -62,6 +84,50 @@ AdvisorWindow::AdvisorWindow(const TableModel& model, ISettingsStore& settings, 
     }
     showStatistics();
     showMistakes();
+    showPayTableButton();
+}
+
+void AdvisorWindow::setPaySchedule(const PaySchedule* pays)
+{
+    m_pays = pays;
+    showPayTableButton();
+    followGame();
+}
+
+std::vector<int32_t> AdvisorWindow::currentPays(int32_t gameId) const
+{
+    if (!m_pays || !findGame(gameId) || m_pays->isWritten(gameId))
+        return {};
+    const std::span<const int32_t> pays = m_pays->pays(gameId);
+    return {pays.begin(), pays.end()};
+}
+
+AdvisorWindow::PricedFuture AdvisorWindow::priced(int32_t gameId, const std::vector<int32_t>& pays)
+{
+    const TableKey key{gameId, pays};
+    for (const auto& [kept, future] : m_pricedCache)
+        if (kept == key)
+            return future;
+    // Pricing an edited table takes tens of milliseconds: never on the
+    // window's thread.
+    PricedFuture future = std::async(std::launch::async, [gameId, pays]() -> std::shared_ptr<const Priced> {
+                              analysis::tablesInBackground(gameId).get();
+                              auto priced = std::make_shared<Priced>(analysis::gameTables(gameId).sums, pays);
+                              priced->value = analysis::computeReturn(priced->sums);
+                              return priced;
+                          }).share();
+    m_pricedCache.emplace_back(key, future);
+    if (m_pricedCache.size() > kPricedKept)
+        m_pricedCache.erase(m_pricedCache.begin());
+    return future;
+}
+
+void AdvisorWindow::waitForRanking(const Deal& deal)
+{
+    if (deal.pays.empty())
+        waitFor(analysis::tablesInBackground(deal.gameId));
+    else
+        waitFor(priced(deal.gameId, deal.pays));
 }
 
 void AdvisorWindow::readStoredValues()
@@ -81,9 +147,33 @@ void AdvisorWindow::readStoredValues()
         if (text.empty())
             continue;
         if (const auto statistics = analysis::PlayStatistics::fromText(text))
-            m_gameStatistics[game.id] = *statistics;
+            m_gameStatistics[{game.id, {}}] = *statistics;
         else
             unread << QString::fromUtf8(game.name.data(), qsizetype(game.name.size()));
+    }
+    // The other tables played: "333:800-50-...;...". An entry that names no
+    // table the game can pay is left out; its record stays where it is.
+    const QString tables = QString::fromStdString(readAdvisorStatisticsTables(m_settings));
+    for (const QString& entry : tables.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype colon = entry.indexOf(QLatin1Char(':'));
+        bool isNumber = false;
+        const int32_t gameId = entry.left(colon).toInt(&isNumber);
+        if (colon < 0 || !isNumber)
+            continue;
+        const ParsedPays parsed =
+            parsePays(gameId, entry.mid(colon + 1).replace(QLatin1Char('-'), QLatin1Char(',')).toStdString());
+        if (!parsed.problem.empty() || parsed.pays == writtenPays(gameId))
+            continue;
+        const TableKey table{gameId, parsed.pays};
+        const std::string text = readAdvisorTableStatistics(m_settings, gameId, joinedPays(parsed.pays, '-'));
+        if (text.empty())
+            continue;
+        if (const auto statistics = analysis::PlayStatistics::fromText(text)) {
+            m_gameStatistics[table] = *statistics;
+            listStatisticsTable(table);
+        } else {
+            unread << advisor_text::tableName(gameId, parsed.pays);
+        }
     }
     if (!unread.isEmpty() && m_note.isEmpty())
         m_note = QStringLiteral("The stored statistics of %1 could not be read, so they start afresh.")
@@ -142,6 +232,7 @@ void AdvisorWindow::dropAnalysis()
 {
     m_working = false;
     m_return = {};
+    m_pricedReturn = {};
     m_deal.reset();
     m_waiting.clear();
     m_verdict.reset();
@@ -200,8 +291,11 @@ bool AdvisorWindow::drawMayGoOn()
         return true;
     if (!m_deal->ranking) {
         // Only the first deal of a game can get here before its tables stand.
-        const std::shared_future<void> tables = analysis::tablesInBackground(m_deal->gameId);
-        if (tables.wait_for(kWarningWait) != std::future_status::ready || !rank(*m_deal) || !m_deal->ranking)
+        const bool ready =
+            m_deal->pays.empty()
+                ? analysis::tablesInBackground(m_deal->gameId).wait_for(kWarningWait) == std::future_status::ready
+                : priced(m_deal->gameId, m_deal->pays).wait_for(kWarningWait) == std::future_status::ready;
+        if (!ready || !rank(*m_deal) || !m_deal->ranking)
             return true;
         showDeal();
     }
@@ -290,17 +384,22 @@ void AdvisorWindow::followGame()
     if (!analysing())
         return;
     m_gameId = m_model.gameState().currentGame;
+    m_gamePays = currentPays(m_gameId);
+    m_return = {};
+    m_pricedReturn = {};
     if (findGame(m_gameId)) {
         // Both start in the background on a game's first use; the warning
         // alone needs only the tables.
-        if (m_open) {
+        if (m_open && m_gamePays.empty()) {
             m_return = analysis::perfectPlayReturn(m_gameId);
             if (!isReady(m_return))
                 waitFor(m_return);
+        } else if (m_open) {
+            m_pricedReturn = priced(m_gameId, m_gamePays);
+            if (!isReady(m_pricedReturn))
+                waitFor(m_pricedReturn);
         }
         analysis::tablesInBackground(m_gameId);
-    } else {
-        m_return = {};
     }
     showGame();
 }
@@ -321,6 +420,7 @@ void AdvisorWindow::onDealt(bool testDeal)
         m_waiting.push_back(*m_deal); // still judged, for the statistics, once its tables are there
     Deal deal;
     deal.gameId = m_model.gameState().currentGame;
+    deal.pays = currentPays(deal.gameId);
     std::copy_n(m_model.play().largeHand().begin(), 5, deal.cards.begin());
     // The test deal gives the large hand cards the small hands do not have.
     if (testDeal)
@@ -328,17 +428,22 @@ void AdvisorWindow::onDealt(bool testDeal)
                                       "no advice for it.");
     m_deal = deal;
     m_verdict.reset();
-    if (deal.gameId != m_gameId)
+    if (deal.gameId != m_gameId || deal.pays != m_gamePays)
         followGame();
     if (!rank(*m_deal))
-        waitFor(analysis::tablesInBackground(m_deal->gameId));
+        waitForRanking(*m_deal);
     showDeal();
     showVerdict();
 }
 
 bool AdvisorWindow::returnReady() const
 {
-    return isReady(m_return);
+    return m_gamePays.empty() ? isReady(m_return) : isReady(m_pricedReturn);
+}
+
+const analysis::GameReturn& AdvisorWindow::shownReturn() const
+{
+    return m_gamePays.empty() ? m_return.get() : m_pricedReturn.get()->value;
 }
 
 bool AdvisorWindow::rank(Deal& deal)
@@ -346,6 +451,13 @@ bool AdvisorWindow::rank(Deal& deal)
     if (deal.ranking || !deal.problem.isEmpty())
         return true;
     try {
+        if (!deal.pays.empty()) {
+            const PricedFuture game = priced(deal.gameId, deal.pays);
+            if (!isReady(game))
+                return false;
+            deal.ranking = analysis::rankHolds(game.get()->sums, deal.cards); // get() rethrows a failure
+            return true;
+        }
         const std::shared_future<void> tables = analysis::tablesInBackground(deal.gameId);
         if (!isReady(tables))
             return false;
@@ -379,9 +491,16 @@ void AdvisorWindow::finish(Deal& deal, bool shown)
 {
     const analysis::HoldVerdict verdict = analysis::judgeHold(*deal.ranking, deal.heldMask);
     m_statistics.addPlay(kPlayCost, deal.won, verdict.chosen.perPlay(), verdict.best.perPlay(), deal.hands);
-    m_gameStatistics[deal.gameId].addPlay(kPlayCost, deal.won, verdict.chosen.perPlay(), verdict.best.perPlay(),
-                                          deal.hands);
-    saveStatistics(deal.gameId);
+    const TableKey table{deal.gameId, deal.pays};
+    const bool listed = m_gameStatistics.count(table) > 0;
+    loadStatistics(table);
+    m_gameStatistics[table].addPlay(kPlayCost, deal.won, verdict.chosen.perPlay(), verdict.best.perPlay(),
+                                    deal.hands);
+    if (!listed && !table.second.empty()) {
+        listStatisticsTable(table);
+        writeStatisticsTables();
+    }
+    saveStatistics(&table);
     if (!verdict.isBest && verdict.cost() > 0) {
         m_mistakes.add({deal.gameId, deal.cards, deal.heldMask, verdict.best.mask, verdict.cost()});
         saveMistakes();
@@ -405,8 +524,11 @@ void AdvisorWindow::waitFor(const std::shared_future<T>& future)
 void AdvisorWindow::onBackgroundReady()
 {
     bool waiting = false;
-    if (m_return.valid()) {
-        if (isReady(m_return))
+    for (const bool written : {true, false}) {
+        const bool valid = written ? m_return.valid() : m_pricedReturn.valid();
+        if (!valid)
+            continue;
+        if (written ? isReady(m_return) : isReady(m_pricedReturn))
             showGame();
         else
             waiting = true;
@@ -436,16 +558,46 @@ void AdvisorWindow::onBackgroundReady()
 
 analysis::PlayStatistics AdvisorWindow::statistics(int32_t gameId) const
 {
-    const auto it = m_gameStatistics.find(gameId);
+    return statistics(gameId, {});
+}
+
+analysis::PlayStatistics AdvisorWindow::statistics(int32_t gameId, const std::vector<int32_t>& pays) const
+{
+    const std::vector<int32_t> none;
+    const auto it = m_gameStatistics.find({gameId, pays == writtenPays(gameId) ? none : pays});
     return it == m_gameStatistics.end() ? analysis::PlayStatistics() : it->second;
 }
 
-// gameId: the game whose record changed, 0 for none.
-void AdvisorWindow::saveStatistics(int32_t gameId)
+// A table first played in this run may have a record from an earlier one
+// that the list of tables lost (its write failed): it goes on from there.
+void AdvisorWindow::loadStatistics(const TableKey& table)
+{
+    if (m_gameStatistics.count(table) > 0 || table.second.empty())
+        return;
+    const std::string text = readAdvisorTableStatistics(m_settings, table.first, joinedPays(table.second, '-'));
+    if (const auto statistics = analysis::PlayStatistics::fromText(text); statistics && !text.empty())
+        m_gameStatistics[table] = *statistics;
+}
+
+void AdvisorWindow::writeStatisticsTables()
+{
+    std::string text;
+    for (const auto& [table, statistics] : m_gameStatistics)
+        if (!table.second.empty())
+            text += (text.empty() ? "" : ";") + std::to_string(table.first) + ":" + joinedPays(table.second, '-');
+    if (!writeAdvisorStatisticsTables(m_settings, text))
+        m_note = QStringLiteral("The statistics could not be saved: %1")
+                     .arg(QString::fromStdString(m_settings.lastError()));
+}
+
+// table: the record that changed, none for none.
+void AdvisorWindow::saveStatistics(const TableKey* table)
 {
     bool saved = writeAdvisorStatistics(m_settings, m_statistics.toText());
-    if (gameId != 0)
-        saved = writeAdvisorGameStatistics(m_settings, gameId, statistics(gameId).toText()) && saved;
+    if (table)
+        saved = writeAdvisorTableStatistics(m_settings, table->first, joinedPays(table->second, '-'),
+                                            statistics(table->first, table->second).toText()) &&
+                saved;
     if (saved)
         m_note.clear();
     else
@@ -457,12 +609,18 @@ void AdvisorWindow::saveStatistics(int32_t gameId)
 void AdvisorWindow::resetStatistics()
 {
     m_statistics.reset();
-    m_gameStatistics.clear();
-    saveStatistics(0);
     bool removed = true;
+    for (const auto& [table, statistics] : m_gameStatistics)
+        if (!table.second.empty())
+            removed = removeAdvisorTableStatistics(m_settings, table.first, joinedPays(table.second, '-')) && removed;
+    m_gameStatistics.clear();
+    saveStatistics(nullptr);
     for (const GameInfo& game : allGames())
         if (!readAdvisorGameStatistics(m_settings, game.id).empty())
             removed = removeAdvisorGameStatistics(m_settings, game.id) && removed;
+    if (!readAdvisorStatisticsTables(m_settings).empty())
+        removed = removeAdvisorStatisticsTables(m_settings) && removed;
+    dropListedTables();
     if (!removed)
         m_note = QStringLiteral("The statistics could not be saved: %1")
                      .arg(QString::fromStdString(m_settings.lastError()));

@@ -9,6 +9,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,7 @@
 
 class BackgroundReady;
 class ISettingsStore;
+class PaySchedule;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -53,6 +55,12 @@ public:
     // with, and is owned by.
     AdvisorWindow(const TableModel& model, ISettingsStore& settings, QWidget* table);
 
+    // The pays each game pays now; without it (or for a game paying its
+    // written table) the advice is by the written table. Read again at each
+    // deal and whenever the game is followed, so a choice made between plays
+    // is advised by from the next deal.
+    void setPaySchedule(const PaySchedule* pays);
+
     // At start-up: opens if it was open when the program was last left.
     void restore();
     // Opens (beside the table) or closes it, and stores that.
@@ -72,6 +80,9 @@ public:
     // kept), and one game's own.
     const analysis::PlayStatistics& statistics() const { return m_statistics; }
     analysis::PlayStatistics statistics(int32_t gameId) const;
+    // One game's under one table: `pays` empty (or the written pays) for the
+    // written table.
+    analysis::PlayStatistics statistics(int32_t gameId, const std::vector<int32_t>& pays) const;
     void resetStatistics();
 
     // The warning before a costly draw (chkWarnMistakes, cboWarnThreshold).
@@ -96,6 +107,9 @@ public:
 signals:
     // The player asks to see the last plays again (the table opens its recall).
     void recallRequested();
+    // The player asks to choose the game's pay table (the table opens its
+    // dialog, only while it waits for a bet).
+    void payTableRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,6 +120,7 @@ private:
     // A deal the advisor has seen and, once drawn, how the player played it.
     struct Deal {
         int32_t gameId = 0;
+        std::vector<int32_t> pays; // empty: the written table
         std::array<int16_t, 5> cards{};
         std::optional<analysis::HoldRanking> ranking;
         QString problem; // why there is no advice for it; empty when there is
@@ -122,8 +137,19 @@ private:
     void onDealt(bool testDeal);
     void onDrawFinished(const DrawOutcome& outcome);
     void followGame();
+    // The pays the game pays now, empty for its written table.
+    std::vector<int32_t> currentPays(int32_t gameId) const;
+    // A game priced at pays other than its written ones, worked out in the
+    // background on first use and kept for the last few tables asked for.
+    struct Priced;
+    using PricedFuture = std::shared_future<std::shared_ptr<const Priced>>;
+    PricedFuture priced(int32_t gameId, const std::vector<int32_t>& pays);
+    // Waits (queued, through m_ready) for what ranking the deal needs.
+    void waitForRanking(const Deal& deal);
     void takeCurrentDeal();
     bool returnReady() const;
+    // The return of the game's pays now, once returnReady(); get() rethrows.
+    const analysis::GameReturn& shownReturn() const;
     bool rank(Deal& deal);
     void finish(Deal& deal, bool shown);
     // A game's tables or return are there: what waited for them goes on.
@@ -135,7 +161,14 @@ private:
     void showDeal();
     void showVerdict();
     void showStatistics();
-    void saveStatistics(int32_t gameId);
+    void showPayTableButton();
+    // The key of one game's record under one table: pays empty for written.
+    using TableKey = std::pair<int32_t, std::vector<int32_t>>;
+    void saveStatistics(const TableKey* table);
+    void loadStatistics(const TableKey& table);
+    void listStatisticsTable(const TableKey& table);
+    void writeStatisticsTables();
+    void dropListedTables();
     void showMistakes();
     void saveMistakes();
     void readStoredValues();
@@ -150,13 +183,17 @@ private:
     bool m_open = false;
     bool m_placed = false;
 
+    const PaySchedule* m_pays = nullptr;
     int32_t m_gameId = 0;
-    std::shared_future<analysis::GameReturn> m_return;
+    std::vector<int32_t> m_gamePays; // what m_gameId pays now; empty: written
+    std::shared_future<analysis::GameReturn> m_return; // written pays
+    PricedFuture m_pricedReturn;                       // other pays
+    std::vector<std::pair<TableKey, PricedFuture>> m_pricedCache; // latest last
     std::optional<Deal> m_deal;
     std::vector<Deal> m_waiting; // drawn before their tables were there, no longer shown
     std::optional<analysis::HoldVerdict> m_verdict;
     analysis::PlayStatistics m_statistics;                    // all games
-    std::map<int32_t, analysis::PlayStatistics> m_gameStatistics; // each game's own
+    std::map<TableKey, analysis::PlayStatistics> m_gameStatistics; // each game's own, per table
     QString m_note; // a word about the stored statistics, if any
     analysis::MistakeLog m_mistakes;
     QString m_mistakesNote; // a word about the stored mistakes, if any
@@ -182,4 +219,5 @@ private:
     QTreeWidget* m_mistakeList = nullptr;
     QLabel* m_mistakesNoteLabel = nullptr;
     QPushButton* m_clearMistakes = nullptr;
+    QPushButton* m_payTable = nullptr;
 };

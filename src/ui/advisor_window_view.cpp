@@ -19,6 +19,10 @@
 
 namespace {
 
+// The statistics list's entries: the game id (Qt::UserRole) and, for a
+// table other than the written one, its pays.
+constexpr int kPaysRole = Qt::UserRole + 1;
+
 // The hold list's columns: rank, the five dealt cards, the expectations.
 constexpr int kRankColumn = 0;
 constexpr int kFirstCardColumn = 1;
@@ -78,7 +82,20 @@ void AdvisorWindow::buildLayout()
     m_returnLabel = newLabel(this, "lblPerfectReturn");
     m_dealLabel = newLabel(this, "lblAdvisorDeal");
     layout->addWidget(m_gameLabel);
-    layout->addWidget(m_returnLabel);
+    // The table the advice is by, chosen between plays.
+    auto* returnRow = new QHBoxLayout;
+    returnRow->addWidget(m_returnLabel, 1);
+    m_payTable = new QPushButton(QStringLiteral("Pay table\u2026"), this);
+    m_payTable->setObjectName(QStringLiteral("cmdPayTable"));
+    m_payTable->setFocusPolicy(Qt::NoFocus);
+    m_payTable->setAutoDefault(false);
+    connect(m_payTable, &QPushButton::clicked, this, [this] {
+        emit payTableRequested();
+        // The dialog is modal: whatever was chosen is in play now.
+        followGame();
+    });
+    returnRow->addWidget(m_payTable);
+    layout->addLayout(returnRow);
     layout->addSpacing(4);
     layout->addWidget(m_dealLabel);
 
@@ -224,14 +241,13 @@ void AdvisorWindow::buildLayout()
 }
 void AdvisorWindow::showGame()
 {
-    const GameInfo* game = findGame(m_gameId);
-    m_gameLabel->setText(game ? QString::fromUtf8(game->name.data(), qsizetype(game->name.size())) : QString());
+    m_gameLabel->setText(advisor_text::tableName(m_gameId, m_gamePays));
     QString value = QStringLiteral("working\u2026");
-    if (!m_return.valid()) {
+    if (m_gamePays.empty() ? !m_return.valid() : !m_pricedReturn.valid()) {
         value = QStringLiteral("\u2013");
     } else if (returnReady()) {
         try {
-            value = QString::fromStdString(m_return.get().value.percentText(4));
+            value = QString::fromStdString(shownReturn().value.percentText(4));
         } catch (const std::exception&) {
             value = QStringLiteral("could not be worked out");
         }
@@ -340,7 +356,9 @@ void AdvisorWindow::showVerdict()
 void AdvisorWindow::showStatistics()
 {
     const int32_t gameId = m_statisticsGame->currentData().toInt();
-    const analysis::PlayStatistics shown = gameId == 0 ? m_statistics : statistics(gameId);
+    const QVariant pays = m_statisticsGame->currentData(kPaysRole);
+    const analysis::PlayStatistics shown =
+        gameId == 0 ? m_statistics : statistics(gameId, pays.value<std::vector<int32_t>>());
     const analysis::PlayStatistics& s = shown;
     const QString figures[] = {
         QString::number(s.plays()),
@@ -373,6 +391,35 @@ void AdvisorWindow::showStatistics()
     m_counts->addTopLevelItems(rows);
     m_noteLabel->setText(m_note);
     m_noteLabel->setVisible(!m_note.isEmpty());
+}
+
+// A table other than the written one gets its own entry, after its game's.
+void AdvisorWindow::listStatisticsTable(const TableKey& table)
+{
+    if (table.second.empty())
+        return;
+    int after = -1;
+    for (int i = 0; i < m_statisticsGame->count(); ++i) {
+        if (m_statisticsGame->itemData(i).toInt() != table.first)
+            continue;
+        if (m_statisticsGame->itemData(i, kPaysRole).value<std::vector<int32_t>>() == table.second)
+            return;
+        after = i;
+    }
+    m_statisticsGame->insertItem(after + 1, advisor_text::tableName(table.first, table.second), table.first);
+    m_statisticsGame->setItemData(after + 1, QVariant::fromValue(table.second), kPaysRole);
+}
+
+void AdvisorWindow::dropListedTables()
+{
+    for (int i = m_statisticsGame->count() - 1; i >= 0; --i)
+        if (!m_statisticsGame->itemData(i, kPaysRole).value<std::vector<int32_t>>().empty())
+            m_statisticsGame->removeItem(i);
+}
+
+void AdvisorWindow::showPayTableButton()
+{
+    m_payTable->setEnabled(m_pays && m_model.phase() == TablePhase::WaitingForBet);
 }
 
 void AdvisorWindow::showMistakes()

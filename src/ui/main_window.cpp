@@ -262,12 +262,15 @@ bool MainWindow::load()
     m_advisor->setWarningPrompt(m_services.warnMistake);
     m_keys->watch(m_advisor);
     connect(m_advisor, &AdvisorWindow::recallRequested, this, &MainWindow::showRecall);
+    m_advisor->setPaySchedule(m_services.pays);
+    connect(m_advisor, &AdvisorWindow::payTableRequested, this, &MainWindow::choosePayTable);
     // A file's write waits for the disk: off the table's thread (see
     // recall/recall_writer.h). The file store locks each write; others are
     // written at once.
     ISettingsStore* recall = m_services.recall;
     m_recallRecorder = new RecallRecorder(m_model, recall, dynamic_cast<IniSettingsStore*>(recall) != nullptr,
                                           [this](const QString& text) { prompt(text); }, this);
+    m_recallRecorder->setPaySchedule(m_services.pays);
     m_recallRecorder->tellStartUpProblems(!m_services.additionsNote.isEmpty());
     m_advisor->restore();
     return true;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "cashier/pay_schedule.h"
+
 #include "model/table_model.h"
 #include "recall/recall_store.h"
 #include "recall/recall_writer.h"
@@ -75,6 +77,11 @@ void RecallRecorder::onDealt()
                                                        std::numeric_limits<int32_t>::min(),
                                                        std::numeric_limits<int32_t>::max()));
     m_deal.bet = play.bet(0);
+    m_deal.pays.clear();
+    if (m_pays && !m_pays->isWritten(m_deal.gameId)) {
+        const std::span<const int32_t> pays = m_pays->pays(m_deal.gameId);
+        m_deal.pays.assign(pays.begin(), pays.end());
+    }
 }
 
 void RecallRecorder::onDrawDecided(const DrawOutcome& outcome)

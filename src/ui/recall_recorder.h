@@ -8,6 +8,7 @@
 #include "recall/recall_record.h"
 
 class ISettingsStore;
+class PaySchedule;
 class RecallWriter;
 class TableModel;
 struct DrawOutcome;
@@ -33,6 +34,9 @@ public:
     void tellStartUpProblems(bool fileTold);
     // Until every play decided so far is written, for tests and benchmarks.
     void waitUntilWritten();
+    // The pays each game pays now, so that a play paid by another table than
+    // the written one says which; without it every play reads as written.
+    void setPaySchedule(const PaySchedule* pays) { m_pays = pays; }
 
 signals:
     // The play of that number is in the store (on the table's thread).
@@ -52,4 +56,5 @@ private:
     bool m_fileUnreadable = false;
     QString m_writeProblem; // the first failed write, said once the table waits again
     bool m_writeProblemTold = false;
+    const PaySchedule* m_pays = nullptr;
 };

@@ -1,5 +1,9 @@
 #include "ui/recall_window.h"
 
+#include <algorithm>
+
+#include "cashier/pay_variants.h"
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -222,6 +226,22 @@ QString RecallWindow::figuresText() const
                        .arg(play.balanceBefore)
                        .arg(play.win)
                        .arg(play.balanceAfter);
+    // Only a play paid by another table than the written one names its table.
+    if (!play.pays.empty()) {
+        QString table;
+        for (const PayVariant& variant : payVariants(play.gameId)) {
+            const std::span<const int32_t> known = variant.pays();
+            if (std::equal(known.begin(), known.end(), play.pays.begin(), play.pays.end()))
+                table = QString::fromUtf8(variant.name.data(), qsizetype(variant.name.size()));
+        }
+        if (table.isEmpty()) {
+            QStringList pays;
+            for (int32_t pay : play.pays)
+                pays << QString::number(pay);
+            table = QStringLiteral("your own, %1 per coin").arg(pays.join(QStringLiteral(", ")));
+        }
+        text += QStringLiteral("  Pay table: %1.").arg(table);
+    }
     if (play.testDeal)
         text += QStringLiteral("  TEST DEAL: the large hand was the test hand, not a random deal.");
     return text;

@@ -90,6 +90,55 @@ TEST(RecallRecord, FieldsOfALaterVersionAreSkipped)
     EXPECT_EQ(*back.play, play);
 }
 
+// A play paid by another table than the written one names it; a play at the
+// written table (every play older versions kept) names none and reads so.
+TEST(RecallRecord, ThePaysOfAChosenTableRoundTripAndTheWrittenTableNamesNone)
+{
+    struct Case {
+        std::vector<int32_t> pays;
+        std::string field; // empty: no field
+    };
+    const Case cases[] = {{{}, ""},
+                          {{800, 50, 25, 8, 5, 4, 3, 2, 1}, "|pays:800,50,25,8,5,4,3,2,1|check:"},
+                          {{100000, 0, 25, 9, 6, 4, 3, 2, 0}, "|pays:100000,0,25,9,6,4,3,2,0|check:"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        PlayedTable table(JACKS_OR_BETTER);
+        RecallPlay play = table.playOnce(5, 0b00110);
+        play.pays = c.pays;
+        const std::string text = encodeRecallPlay(play);
+        if (c.field.empty())
+            EXPECT_EQ(text.find("|pays:"), std::string::npos) << text;
+        else
+            EXPECT_NE(text.find(c.field), std::string::npos) << text;
+        const DecodedPlay back = decodeRecallPlay(text);
+        ASSERT_TRUE(back.play) << back.error;
+        EXPECT_EQ(back.play->pays, c.pays);
+        EXPECT_EQ(*back.play, play);
+    }
+}
+
+TEST(RecallRecord, PaysNoTableOfTheGameCanHaveAreRefused)
+{
+    PlayedTable table(JACKS_OR_BETTER);
+    const std::string body = bodyOf(encodeRecallPlay(table.playOnce(6, 0)));
+    struct Case {
+        const char* field;
+        const char* reason;
+    };
+    const Case cases[] = {{"|pays:800,50,25,8,5", "are no table of the game"},
+                          {"|pays:800,50,25,8,5,4,3,2,100001", "are no table of the game"},
+                          {"|pays:800,50,25,8,5,4,3,2,x", "are no table of the game"},
+                          {"|pays:", "are no table of the game"},
+                          {"|pays:800,50,25,9,6,4,3,2,1", "the written table's"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const DecodedPlay back = decodeRecallPlay(sealed(body + c.field));
+        EXPECT_FALSE(back.play);
+        EXPECT_NE(back.error.find(c.reason), std::string::npos) << back.error;
+    }
+}
+
 TEST(RecallRecord, TheCheckIsTheCrc32OfTheTextBeforeIt)
 {
     // The standard check value of CRC-32.

@@ -70,6 +70,8 @@ public:
     // Keys as the player types them: to the control that has the focus.
     void press(Qt::Key key);
     AdvisorWindow& advisor() { return *window().advisor(); }
+    // The pays the table pays now, as the pay-table dialog leaves them.
+    PaySchedule& paySchedule() { return m_root->paySchedule(); }
     // Opens the advisor unless it is open already (as it is in a run after
     // one that left it open).
     void openAdvisor();

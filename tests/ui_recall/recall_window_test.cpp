@@ -148,6 +148,49 @@ TEST_F(RecallTest, TheTestDealIsKeptAndMarked)
     EXPECT_NE(recallWindow.figuresText().indexOf(QStringLiteral("TEST DEAL")), -1) << recallWindow.figuresText().toStdString();
 }
 
+// A play paid by a chosen table keeps its pays and the window names the
+// table; a play at the written table keeps none and names none.
+TEST_F(RecallTest, APlayKeepsTheTableItWasPaidByAndTheWindowNamesIt)
+{
+    ASSERT_TRUE(open());
+    fastest();
+    struct Case {
+        std::vector<int32_t> pays;
+        const char* named; // empty: no table named
+    };
+    const Case cases[] = {{{800, 50, 25, 8, 5, 4, 3, 2, 1}, "Pay table: 8/5."},
+                          {{4000, 50, 25, 9, 6, 4, 3, 2, 1},
+                           "Pay table: your own, 4000, 50, 25, 9, 6, 4, 3, 2, 1 per coin."},
+                          {{}, ""}};
+    for (const Case& c : cases) {
+        if (c.pays.empty())
+            paySchedule().useWritten(JACKS_OR_BETTER);
+        else
+            paySchedule().choose(JACKS_OR_BETTER, c.pays);
+        play(1);
+    }
+    const StoredRecall recall = kept();
+    ASSERT_EQ(recall.plays.size(), std::size(cases));
+    RecallWindow& window = openRecall();
+    auto* previous = window.findChild<QPushButton*>(QStringLiteral("cmdRecallPrevious"));
+    auto* next = window.findChild<QPushButton*>(QStringLiteral("cmdRecallNext"));
+    ASSERT_TRUE(previous && next);
+    while (previous->isEnabled())
+        click(previous); // the oldest first
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(recall.plays[i].pays, cases[i].pays);
+        expectPlayIsOutcome(recall.plays[i], outcomes[i]);
+        const QString figures = window.figuresText();
+        if (*cases[i].named)
+            EXPECT_TRUE(figures.endsWith(QLatin1String(cases[i].named))) << figures.toStdString();
+        else
+            EXPECT_EQ(figures.indexOf(QStringLiteral("Pay table")), -1) << figures.toStdString();
+        if (next->isEnabled())
+            click(next);
+    }
+}
+
 // The tool's blocks, line by line, against what the table decided.
 TEST_F(RecallTest, TheHistoryToolPrintsWhatTheTableShowed)
 {
