@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/number_text.h"
 #include "cards/games.h"
 
 namespace analysis {
@@ -27,15 +28,6 @@ std::vector<std::string_view> split(std::string_view text, char separator)
             return parts;
         start = end + 1;
     }
-}
-
-template <typename T>
-bool parseNumber(std::string_view text, T& out)
-{
-    if (text.empty())
-        return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
 }
 
 std::optional<uint8_t> parseHold(std::string_view text)

@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "analysis/number_text.h"
 #include "cards/games.h"
 #include "cashier/cashier.h"
 #include "cashier/pay_variants.h"
@@ -39,15 +40,6 @@ bool winFitsBet(int64_t won, int64_t bet)
 bool usableExpectation(double value)
 {
     return std::isfinite(value) && value >= 0;
-}
-
-template <typename T>
-bool parseNumber(std::string_view text, T& out)
-{
-    if (text.empty())
-        return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
 }
 
 template <typename T>

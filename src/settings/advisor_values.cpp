@@ -2,13 +2,21 @@
 
 using namespace settings_keys;
 
-StoredValue<bool> readAdvisorOpen(ISettingsStore& store)
+namespace {
+// A switch kept as "1" or "0"; anything else reads as off and says so.
+StoredValue<bool> readSwitch(ISettingsStore& store, std::string_view key)
 {
     StoredValue<bool> r;
-    r.storedText = store.read(kAdvisorApp, kAdvisorSection, kAdvisorOpenKey, "0");
+    r.storedText = store.read(kAdvisorApp, kAdvisorSection, key, "0");
     r.value = r.storedText == "1";
     r.fellBack = r.storedText != "0" && r.storedText != "1";
     return r;
+}
+} // namespace
+
+StoredValue<bool> readAdvisorOpen(ISettingsStore& store)
+{
+    return readSwitch(store, kAdvisorOpenKey);
 }
 
 bool writeAdvisorOpen(ISettingsStore& store, bool open)
@@ -91,11 +99,7 @@ bool removeAdvisorStatisticsTables(ISettingsStore& store)
 
 StoredValue<bool> readWarnMistakes(ISettingsStore& store)
 {
-    StoredValue<bool> r;
-    r.storedText = store.read(kAdvisorApp, kAdvisorSection, kAdvisorWarnKey, "0");
-    r.value = r.storedText == "1";
-    r.fellBack = r.storedText != "0" && r.storedText != "1";
-    return r;
+    return readSwitch(store, kAdvisorWarnKey);
 }
 
 bool writeWarnMistakes(ISettingsStore& store, bool on)

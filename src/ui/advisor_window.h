@@ -60,6 +60,9 @@ public:
     // deal and whenever the game is followed, so a choice made between plays
     // is advised by from the next deal.
     void setPaySchedule(const PaySchedule* pays);
+    // The schedule's pays for a game changed (the pay-table dialog's OK): the
+    // return and the list follow at once rather than at the next deal.
+    void paysChanged() { followGame(); }
 
     // At start-up: opens if it was open when the program was last left.
     void restore();

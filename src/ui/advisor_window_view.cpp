@@ -91,7 +91,8 @@ void AdvisorWindow::buildLayout()
     m_payTable->setAutoDefault(false);
     connect(m_payTable, &QPushButton::clicked, this, [this] {
         emit payTableRequested();
-        // The dialog is modal: whatever was chosen is in play now.
+        // The dialog is modal: whatever is in play now is followed (the
+        // table also tells paysChanged() on its OK).
         followGame();
     });
     returnRow->addWidget(m_payTable);

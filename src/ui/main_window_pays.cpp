@@ -4,6 +4,7 @@
 
 #include "cashier/pay_schedule.h"
 #include "settings/pay_table_values.h"
+#include "ui/advisor_window.h"
 #include "ui/main_window.h"
 #include "ui/pay_table_dialog.h"
 
@@ -21,6 +22,8 @@ void MainWindow::choosePayTable()
     // The spin boxes keep every pay in range, so the schedule takes them.
     schedule.choose(gameId, chosen);
     drawPayTable();
+    if (m_advisor)
+        m_advisor->paysChanged();
 
     std::string text;
     for (int32_t pay : chosen)

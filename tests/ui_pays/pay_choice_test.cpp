@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -14,6 +15,8 @@
 #include "cards/games.h"
 #include "images/pixel_density.h"
 #include "support/table_fixture.h"
+#include "support/wait_until.h"
+#include "ui/advisor_window.h"
 #include "ui/picture_box.h"
 #include "ui/pay_table_dialog.h"
 
@@ -172,6 +175,19 @@ TEST_F(PayPictureZoomTest, TheChosenPaysAreDrawnAgainAtEveryZoom)
     ASSERT_TRUE(pressF6([](PayTableDialog& d) { choose(d, "9/6"); }).has_value());
     EXPECT_TRUE(samePicture(box->picture(),
                             QPixmap::fromImage(pictureFile(QStringLiteral("PayTables/JacksOrBetterPays/5pay@2x.gif")))));
+}
+
+TEST_F(PayChoiceTest, TheOpenAdvisorFollowsAnAcceptedChoiceAtOnce)
+{
+    ASSERT_TRUE(open());
+    openAdvisor();
+    auto* perfect = advisor().findChild<QLabel*>(QStringLiteral("lblPerfectReturn"));
+    ASSERT_NE(perfect, nullptr);
+    ASSERT_TRUE(waitUntil([this] { return !advisor().working(); }));
+    ASSERT_TRUE(pressF6([](PayTableDialog& d) { choose(d, "8/5"); }).has_value());
+    // No deal in between: the return shown is the new table's.
+    ASSERT_TRUE(waitUntil([this] { return !advisor().working(); }));
+    EXPECT_EQ(perfect->text(), QStringLiteral("Return under perfect play: 97.2984%"));
 }
 
 TEST_F(PayChoiceTest, NoDialogOnceTheCardsAreDealt)
