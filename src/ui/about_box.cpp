@@ -3,6 +3,7 @@
 #include "images/picture_loader.h"
 #include "ui/data_paths.h"
 #include "ui/table_fonts.h"
+#include "ui/table_scale.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -114,19 +115,13 @@ frmAbout::frmAbout(const QString& dataFolder, QWidget* parent)
             Label16 = label;
     }
 
-    auto* Picture1 = new QLabel(this);
+    m_dataFolder = dataFolder;
+    Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(208, 0, 177, 193);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop); // the 181 x 195 logo is clipped, not scaled
     Picture1->setAutoFillBackground(true);
-    // Read like every picture of the game, at the screen's density; a logo
-    // that cannot be read leaves the box without one, as it always has.
-    QPixmap logo;
-    try {
-        logo = PictureLoader(dataFolder).load(QStringLiteral("art/logo.gif"), devicePixelRatioF());
-    } catch (const MissingPicture&) {
-    }
-    Picture1->setPixmap(logo);
+    showLogo();
 
     Label16->setCursor(Qt::PointingHandCursor);
     Label16->installEventFilter(this);
@@ -137,6 +132,29 @@ frmAbout::frmAbout(const QString& dataFolder, QWidget* parent)
     cmdClose->setDefault(true);
     cmdClose->setFocus(); // the only control that takes the focus, so Enter presses it
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// Read like every picture of the game, at the screen's density times the zoom
+// the box is laid out at; a logo that cannot be read leaves the box without
+// one, as it always has.
+void frmAbout::showLogo()
+{
+    const double screen = devicePixelRatioF();
+    QPixmap logo;
+    try {
+        logo = PictureLoader(m_dataFolder).load(QStringLiteral("art/logo.gif"), screen * table_scale::scaleOf(this));
+    } catch (const MissingPicture&) {
+    }
+    // Shown at the zoom's size: its pixels are the screen's own.
+    if (!logo.isNull())
+        logo.setDevicePixelRatio(screen);
+    Picture1->setPixmap(logo);
+}
+
+void frmAbout::showEvent(QShowEvent* event)
+{
+    showLogo();
+    QDialog::showEvent(event);
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event)

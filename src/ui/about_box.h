@@ -18,11 +18,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The logo is read again for the zoom the box is shown at.
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Label16_Click();
+    void showLogo();
 
+    QString m_dataFolder;
+    QLabel* Picture1;
     QLabel* Label16; // the link
     QPushButton* cmdClose;
 };

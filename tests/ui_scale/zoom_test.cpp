@@ -5,6 +5,7 @@
 // and the keys that change it only between plays.
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -15,8 +16,8 @@
 #include "settings/view_values.h"
 #include "support/table_fixture.h"
 #include "ui/main_window_layout.h"
-#include <QMessageBox>
 
+#include "images/pixel_density.h"
 #include "ui/about_box.h"
 #include "ui/picture_box.h"
 #include "ui/small_hand_frame.h"
@@ -248,6 +249,11 @@ TEST_F(ZoomTest, TheTablesOtherWindowsOpenAtItsZoom)
     EXPECT_EQ(about.size(), table_scale::scaled(writtenSize, 1.5));
     EXPECT_EQ(about.findChild<QWidget*>("cmdClose")->geometry(), table_scale::scaled(writtenOk, 1.5));
     EXPECT_EQ(about.font().pixelSize(), std::lround(writtenFont * 1.5));
+    // The logo is drawn from the artwork of the zoom's density, not enlarged.
+    const double screen = about.devicePixelRatioF();
+    const QPixmap logo = about.findChild<QLabel*>(QStringLiteral("Picture1"))->pixmap();
+    EXPECT_EQ(logo.size(), QSize(densitySize(181, 1.5 * screen), densitySize(195, 1.5 * screen)));
+    EXPECT_EQ(logo.devicePixelRatio(), screen);
     about.close();
 
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("text"), QMessageBox::Ok, &window());
@@ -261,6 +267,7 @@ TEST_F(ZoomTest, TheTablesOtherWindowsOpenAtItsZoom)
     frmAbout again(dataDir, &window());
     again.show();
     EXPECT_EQ(again.size(), writtenSize);
+    EXPECT_EQ(again.findChild<QLabel*>(QStringLiteral("Picture1"))->pixmap().deviceIndependentSize(), QSizeF(181, 195));
 }
 
 } // namespace
