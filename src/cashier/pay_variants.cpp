@@ -157,3 +157,14 @@ ParsedPays parsePays(int32_t gameId, std::string_view text)
     out.pays.assign(pays.begin(), pays.end());
     return out;
 }
+
+std::string payText(std::span<const int32_t> pays, std::string_view separator)
+{
+    std::string text;
+    for (const int32_t pay : pays) {
+        if (!text.empty())
+            text += separator;
+        text += std::to_string(pay);
+    }
+    return text;
+}

@@ -46,3 +46,9 @@ struct ParsedPays {
     std::string problem;
 };
 ParsedPays parsePays(int32_t gameId, std::string_view text);
+
+// The pays as whole decimal numbers with `separator` between them: with the
+// comma, the text parsePays reads back ("800,50,25,9,6,4,3,2,1"). Every place
+// that writes a table's pays as text goes through here, so a table kept in
+// one place reads the same in another.
+std::string payText(std::span<const int32_t> pays, std::string_view separator = ",");

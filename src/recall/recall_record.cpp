@@ -365,12 +365,8 @@ std::string encodeRecallPlay(const RecallPlay& play)
         hands += handField(state, play.small[h]);
     }
     field("hands", hands);
-    if (!play.pays.empty()) {
-        std::string pays;
-        for (int32_t pay : play.pays)
-            pays += (pays.empty() ? "" : ",") + std::to_string(pay);
-        field("pays", pays);
-    }
+    if (!play.pays.empty())
+        field("pays", payText(play.pays));
     return out + std::string(kCheckField) + hex8(recallChecksum(out));
 }
 

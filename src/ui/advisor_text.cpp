@@ -92,10 +92,7 @@ QString tableName(int32_t gameId, const std::vector<int32_t>& pays)
         if (std::equal(known.begin(), known.end(), pays.begin(), pays.end()))
             return QStringLiteral("%1 %2").arg(name, QString::fromUtf8(variant.name.data(), qsizetype(variant.name.size())));
     }
-    QStringList numbers;
-    for (int32_t pay : pays)
-        numbers << QString::number(pay);
-    return QStringLiteral("%1 (custom %2)").arg(name, numbers.join(QLatin1Char('-')));
+    return QStringLiteral("%1 (custom %2)").arg(name, QString::fromStdString(payText(pays, "-")));
 }
 
 } // namespace advisor_text

@@ -39,13 +39,10 @@ constexpr auto kWarningWait = 2s;
 // a player compares two or three at most.
 constexpr size_t kPricedKept = 4;
 
-// "800-50-25-...": how a table's pays name its record.
-std::string joinedPays(const std::vector<int32_t>& pays, char separator)
+// A table's record is named by its pays: "800-50-25-...".
+std::string recordPays(const std::vector<int32_t>& pays)
 {
-    std::string text;
-    for (int32_t pay : pays)
-        text += (text.empty() ? "" : std::string(1, separator)) + std::to_string(pay);
-    return text;
+    return payText(pays, "-");
 }
 
 } // namespace
@@ -165,7 +162,7 @@ void AdvisorWindow::readStoredValues()
         if (!parsed.problem.empty() || parsed.pays == writtenPays(gameId))
             continue;
         const TableKey table{gameId, parsed.pays};
-        const std::string text = readAdvisorTableStatistics(m_settings, gameId, joinedPays(parsed.pays, '-'));
+        const std::string text = readAdvisorTableStatistics(m_settings, gameId, recordPays(parsed.pays));
         if (text.empty())
             continue;
         if (const auto statistics = analysis::PlayStatistics::fromText(text)) {
@@ -574,7 +571,7 @@ void AdvisorWindow::loadStatistics(const TableKey& table)
 {
     if (m_gameStatistics.count(table) > 0 || table.second.empty())
         return;
-    const std::string text = readAdvisorTableStatistics(m_settings, table.first, joinedPays(table.second, '-'));
+    const std::string text = readAdvisorTableStatistics(m_settings, table.first, recordPays(table.second));
     if (const auto statistics = analysis::PlayStatistics::fromText(text); statistics && !text.empty())
         m_gameStatistics[table] = *statistics;
 }
@@ -584,7 +581,7 @@ void AdvisorWindow::writeStatisticsTables()
     std::string text;
     for (const auto& [table, statistics] : m_gameStatistics)
         if (!table.second.empty())
-            text += (text.empty() ? "" : ";") + std::to_string(table.first) + ":" + joinedPays(table.second, '-');
+            text += (text.empty() ? "" : ";") + std::to_string(table.first) + ":" + recordPays(table.second);
     if (!writeAdvisorStatisticsTables(m_settings, text))
         m_note = QStringLiteral("The statistics could not be saved: %1")
                      .arg(QString::fromStdString(m_settings.lastError()));
@@ -595,7 +592,7 @@ void AdvisorWindow::saveStatistics(const TableKey* table)
 {
     bool saved = writeAdvisorStatistics(m_settings, m_statistics.toText());
     if (table)
-        saved = writeAdvisorTableStatistics(m_settings, table->first, joinedPays(table->second, '-'),
+        saved = writeAdvisorTableStatistics(m_settings, table->first, recordPays(table->second),
                                             statistics(table->first, table->second).toText()) &&
                 saved;
     if (saved)
@@ -612,7 +609,7 @@ void AdvisorWindow::resetStatistics()
     bool removed = true;
     for (const auto& [table, statistics] : m_gameStatistics)
         if (!table.second.empty())
-            removed = removeAdvisorTableStatistics(m_settings, table.first, joinedPays(table.second, '-')) && removed;
+            removed = removeAdvisorTableStatistics(m_settings, table.first, recordPays(table.second)) && removed;
     m_gameStatistics.clear();
     saveStatistics(nullptr);
     for (const GameInfo& game : allGames())

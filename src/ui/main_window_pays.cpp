@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cashier/pay_schedule.h"
+#include "cashier/pay_variants.h"
 #include "settings/pay_table_values.h"
 #include "ui/advisor_window.h"
 #include "ui/main_window.h"
@@ -25,9 +26,7 @@ void MainWindow::choosePayTable()
     if (m_advisor)
         m_advisor->paysChanged();
 
-    std::string text;
-    for (int32_t pay : chosen)
-        text += (text.empty() ? "" : ",") + std::to_string(pay);
+    const std::string text = payText(chosen);
     ISettingsStore& store = *m_services.payChoices;
     const bool kept = schedule.isWritten(gameId) ? removePayTableChoice(store, gameId)
                                                  : writePayTableChoice(store, gameId, text);

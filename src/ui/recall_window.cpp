@@ -234,12 +234,8 @@ QString RecallWindow::figuresText() const
             if (std::equal(known.begin(), known.end(), play.pays.begin(), play.pays.end()))
                 table = QString::fromUtf8(variant.name.data(), qsizetype(variant.name.size()));
         }
-        if (table.isEmpty()) {
-            QStringList pays;
-            for (int32_t pay : play.pays)
-                pays << QString::number(pay);
-            table = QStringLiteral("your own, %1 per coin").arg(pays.join(QStringLiteral(", ")));
-        }
+        if (table.isEmpty())
+            table = QStringLiteral("your own, %1 per coin").arg(QString::fromStdString(payText(play.pays, ", ")));
         text += QStringLiteral("  Pay table: %1.").arg(table);
     }
     if (play.testDeal)

@@ -83,6 +83,34 @@ TEST(ParsePays, ReadsWholeNumbersForEachRowAndRefusesEverythingElse)
     }
 }
 
+// What one place writes another reads back: the choice kept in the
+// additions file, the recall's pays field, the advisor's record names.
+TEST(PayText, ReadsBackAsTheSamePays)
+{
+    struct Case {
+        int32_t game;
+        std::vector<int32_t> pays;
+    };
+    const Case cases[] = {
+        {JACKS_OR_BETTER, writtenPays(JACKS_OR_BETTER)},
+        {DEUCES_WILD, writtenPays(DEUCES_WILD)},
+        {DOUBLE_BONUS_POKER, writtenPays(DOUBLE_BONUS_POKER)},
+        // Custom: the largest pay, a zero and pays no variant has.
+        {JACKS_OR_BETTER, {100000, 0, 31, 9, 6, 4, 3, 2, 10}},
+        {DEUCES_WILD, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const std::string text = payText(c.pays);
+        const ParsedPays parsed = parsePays(c.game, text);
+        EXPECT_EQ(parsed.problem, "") << text;
+        EXPECT_EQ(parsed.pays, c.pays) << text;
+    }
+    EXPECT_EQ(payText(writtenPays(JACKS_OR_BETTER)), "800,50,25,9,6,4,3,2,1");
+    EXPECT_EQ(payText(writtenPays(JACKS_OR_BETTER), "-"), "800-50-25-9-6-4-3-2-1");
+    EXPECT_EQ(payText(std::vector<int32_t>{7, 0}, ", "), "7, 0");
+    EXPECT_EQ(payText({}), "");
+}
+
 TEST(PayTableProblem, NamesTheRowOutOfRange)
 {
     const std::vector<int64_t> big{800, 50, 25, 9, 6, 4, 3, 2, 100001};
