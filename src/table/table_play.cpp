@@ -189,3 +189,24 @@ std::string_view speedCaption(int16_t delay)
     default: return {};
     }
 }
+
+namespace {
+uint8_t maskOf(const auto& isHeld)
+{
+    uint8_t mask = 0;
+    for (int p = 0; p < 5; ++p)
+        if (isHeld(p))
+            mask |= uint8_t(1u << p);
+    return mask;
+}
+} // namespace
+
+uint8_t DrawOutcome::heldMask() const
+{
+    return maskOf([this](int p) { return held[static_cast<size_t>(p)]; });
+}
+
+uint8_t TablePlay::heldMask() const
+{
+    return maskOf([this](int p) { return isHeld(p); });
+}

@@ -36,6 +36,9 @@ struct DrawOutcome {
     // What the win could not add because the balance stops at the largest
     // int32_t; the player must be told, as those credits are gone.
     int64_t creditsNotAdded = 0;
+
+    // held as bits, bit p for position p: the form the advisor ranks holds in.
+    uint8_t heldMask() const;
 };
 
 // The play of the table without any window: deal, hold and draw across fifty
@@ -55,6 +58,8 @@ public:
     // whether anything changed.
     bool toggleHold(int p);
     bool isHeld(int p) const { return m_discard[p] == 0; }
+    // The positions held now as bits, bit p for position p (as DrawOutcome).
+    uint8_t heldMask() const;
     // The draw: every hand replaces its unheld positions with cards of its own,
     // then all hands are evaluated and paid, the balance updated and the sound
     // chosen by the win and the sound level. Ends the play.

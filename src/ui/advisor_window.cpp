@@ -271,15 +271,6 @@ void AdvisorWindow::setWarnThreshold(analysis::WarnThreshold threshold)
     writeWarnThreshold(m_settings, analysis::thresholdText(threshold));
 }
 
-uint8_t AdvisorWindow::heldMask() const
-{
-    uint8_t mask = 0;
-    for (int p = 0; p < 5; ++p)
-        if (m_model.play().isHeld(p))
-            mask |= uint8_t(1u << p);
-    return mask;
-}
-
 bool AdvisorWindow::drawMayGoOn()
 {
     if (!m_warn || !m_askWarning || m_model.phase() != TablePhase::Dealt || m_model.testDeal())
@@ -296,7 +287,7 @@ bool AdvisorWindow::drawMayGoOn()
             return true;
         showDeal();
     }
-    const auto verdict = analysis::costlyHold(*m_deal->ranking, heldMask(), m_threshold);
+    const auto verdict = analysis::costlyHold(*m_deal->ranking, m_model.play().heldMask(), m_threshold);
     if (!verdict)
         return true;
     const GameState& state = m_model.gameState();
@@ -472,9 +463,7 @@ void AdvisorWindow::onDrawFinished(const DrawOutcome& outcome)
         return;
     Deal& deal = *m_deal;
     deal.drawn = true;
-    for (int p = 0; p < 5; ++p)
-        if (outcome.held[p])
-            deal.heldMask |= uint8_t(1u << p);
+    deal.heldMask = outcome.heldMask();
     deal.won = outcome.win;
     for (int h = 0; h < kSmallHands; ++h)
         deal.hands[h] = outcome.small[h].category;

@@ -178,7 +178,6 @@ private:
     // Open, or warning: the deals are followed and ranked.
     bool analysing() const { return m_open || m_warn; }
     void dropAnalysis();
-    uint8_t heldMask() const;
 
     const TableModel& m_model;
     QWidget& m_table;

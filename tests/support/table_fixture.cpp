@@ -180,9 +180,5 @@ void TestTable::openAdvisor()
 
 uint8_t TestTable::heldMask()
 {
-    uint8_t mask = 0;
-    for (int p = 0; p < 5; ++p)
-        if (model().play().isHeld(p))
-            mask |= uint8_t(1u << p);
-    return mask;
+    return model().play().heldMask();
 }

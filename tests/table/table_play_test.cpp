@@ -95,6 +95,23 @@ TEST(TablePlay, HoldingIsIgnoredWhileWaitingAndTogglesWhileDealt)
     EXPECT_FALSE(t.play.toggleHold(5));
 }
 
+// The advisor judges a hold by its mask: bit p must be position p, before
+// the draw and in what the draw reports, for every one of the 32 holds.
+TEST(TablePlay, HeldMaskHasBitPForHeldPositionP)
+{
+    for (unsigned mask = 0; mask < 32; ++mask) {
+        Table t;
+        t.play.maxBet();
+        EXPECT_EQ(t.play.heldMask(), 0) << mask;
+        for (int p = 0; p < 5; ++p)
+            if (mask & (1u << p))
+                t.play.toggleHold(p);
+        EXPECT_EQ(t.play.heldMask(), mask);
+        const DrawOutcome out = t.play.draw(0);
+        EXPECT_EQ(out.heldMask(), mask);
+    }
+}
+
 TEST(TablePlay, DrawGivesEveryHandItsOwnCardsAndKeepsTheDiscards)
 {
     Table t(JACKS_OR_BETTER, 99);
