@@ -12,6 +12,11 @@ StoredValue<bool> readSwitch(ISettingsStore& store, std::string_view key)
     r.fellBack = r.storedText != "0" && r.storedText != "1";
     return r;
 }
+
+bool writeSwitch(ISettingsStore& store, std::string_view key, bool on)
+{
+    return store.write(kAdvisorApp, kAdvisorSection, key, on ? "1" : "0");
+}
 } // namespace
 
 StoredValue<bool> readAdvisorOpen(ISettingsStore& store)
@@ -21,7 +26,7 @@ StoredValue<bool> readAdvisorOpen(ISettingsStore& store)
 
 bool writeAdvisorOpen(ISettingsStore& store, bool open)
 {
-    return store.write(kAdvisorApp, kAdvisorSection, kAdvisorOpenKey, open ? "1" : "0");
+    return writeSwitch(store, kAdvisorOpenKey, open);
 }
 
 std::string readAdvisorStatistics(ISettingsStore& store)
@@ -104,7 +109,7 @@ StoredValue<bool> readWarnMistakes(ISettingsStore& store)
 
 bool writeWarnMistakes(ISettingsStore& store, bool on)
 {
-    return store.write(kAdvisorApp, kAdvisorSection, kAdvisorWarnKey, on ? "1" : "0");
+    return writeSwitch(store, kAdvisorWarnKey, on);
 }
 
 std::string readWarnThreshold(ISettingsStore& store)

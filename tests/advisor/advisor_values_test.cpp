@@ -46,6 +46,28 @@ TEST(AdvisorValues, WritesOnlyItsOwnKeys)
     EXPECT_FALSE(readAdvisorOpen(store).value);
 }
 
+// Both switches are kept as exactly "1" or "0", which earlier versions read.
+TEST(AdvisorValues, SwitchesAreStoredAsOneOrZero)
+{
+    struct Switch {
+        std::string_view key;
+        bool (*write)(ISettingsStore&, bool);
+        StoredValue<bool> (*read)(ISettingsStore&);
+    };
+    const Switch switches[] = {{kAdvisorOpenKey, writeAdvisorOpen, readAdvisorOpen},
+                               {kAdvisorWarnKey, writeWarnMistakes, readWarnMistakes}};
+    for (const Switch& s : switches)
+        for (const bool on : {true, false}) {
+            MemorySettingsStore store;
+            ASSERT_TRUE(s.write(store, on));
+            EXPECT_EQ(store.read("Vantoro", "Advisor", s.key, "?"), on ? "1" : "0") << s.key;
+            const StoredValue<bool> read = s.read(store);
+            EXPECT_EQ(read.value, on) << s.key;
+            EXPECT_FALSE(read.fellBack) << s.key;
+            EXPECT_EQ(store.values.size(), 1u) << s.key;
+        }
+}
+
 TEST(AdvisorValues, NoStatisticsReadsEmpty)
 {
     MemorySettingsStore store;
