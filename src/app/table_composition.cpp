@@ -42,15 +42,14 @@ TableComposition::TableComposition(TableServices given) : m_services(std::move(g
             s.additions = moved.additionsInUse ? m_memoryAdditions.get() : s.settings;
         }
     }
-    // The recall and the pay-table choices never go into the table's store,
-    // even while the advisor's values still do.
-    ISettingsStore* own = nullptr;
+    // The recall and the pay-table choices never go into the table's store:
+    // the additions store opened here takes them even while the advisor's
+    // values still wait in the table's store.
+    ISettingsStore* own = s.ownAdditions();
     if (m_additions.store)
         own = m_additions.store.get();
     else if (m_memoryAdditions)
         own = m_memoryAdditions.get();
-    else if (s.additions != s.settings)
-        own = s.additions;
     if (!s.recall)
         s.recall = own;
     if (!s.payChoices)

@@ -65,7 +65,7 @@ void MainWindow::startZoom()
 // rather than written where only the table's values belong.
 ISettingsStore* MainWindow::zoomStore() const
 {
-    return m_services.additions != m_services.settings ? m_services.additions : nullptr;
+    return m_services.ownAdditions();
 }
 
 bool MainWindow::fitsScreen(int percent) const

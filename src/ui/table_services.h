@@ -23,6 +23,13 @@ struct TableServices {
     // statistics): the additions file beside the settings file, never the
     // table's store (see settings/additions_store.h).
     ISettingsStore* additions = nullptr;
+    // The additions' own store: `additions` once it is not the table's store,
+    // null while the two are one (the advisor's values could not be moved out
+    // yet). Values that must never land in the table's store and can do
+    // without being kept (the zoom) go here or nowhere; the root also gives
+    // it to the recall and the pay-table choices when it opened no additions
+    // store of its own.
+    ISettingsStore* ownAdditions() const { return additions != settings ? additions : nullptr; }
     // Where the last plays are kept for recall: the additions file's store,
     // even while the advisor's values still wait in the table's store; empty
     // keeps no plays. Never the table's own store.

@@ -94,6 +94,14 @@ TEST(AdditionsFile, TheAdvisorsValuesMoveOutOfTheSettingsFileOnceAndLoseNothing)
         EXPECT_EQ(window.advisor()->statistics(), played);
     });
     EXPECT_EQ(slurp(files.settings), tableOwn);
+    // Moved: the zoom, the recall and the pay-table choices all go to the
+    // additions file, as the advisor's values do.
+    const TableOverFile table(files.settings);
+    const TableServices& services = table.root->services();
+    EXPECT_NE(services.additions, &table.store);
+    EXPECT_EQ(services.ownAdditions(), services.additions);
+    EXPECT_EQ(services.recall, services.additions);
+    EXPECT_EQ(services.payChoices, services.additions);
 }
 
 TEST(AdditionsFile, AnAdditionsFileThatCannotBeWrittenLeavesTheValuesWhereTheyWereAndSaysSo)
@@ -113,6 +121,14 @@ TEST(AdditionsFile, AnAdditionsFileThatCannotBeWrittenLeavesTheValuesWhereTheyWe
     // The advisor still finds its values, in the settings file for now.
     EXPECT_TRUE(table.window->advisor()->isOpen());
     EXPECT_EQ(slurp(files.settings), before);
+    // Nothing else joins them there: the zoom is not kept at all, and the
+    // recall and the pay-table choices still go to the additions file's store.
+    const TableServices& services = table.root->services();
+    EXPECT_EQ(services.additions, &table.store);
+    EXPECT_EQ(services.ownAdditions(), nullptr);
+    ASSERT_NE(services.recall, nullptr);
+    EXPECT_NE(services.recall, &table.store);
+    EXPECT_EQ(services.payChoices, services.recall);
 }
 
 } // namespace
