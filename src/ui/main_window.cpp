@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <cmath>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -42,6 +44,9 @@ MainWindow::MainWindow(const TableServices& services, QWidget* parent)
       m_loader(m_services.dataDir), m_pictures(m_loader)
 {
     m_ui = buildTableLayout(this);
+    // paintEvent() covers the whole window (felt and window colour), so the
+    // palette's fill under it would only be painted over.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_inputGuard = new InputGuard(this);
     connectControls();
     connectModel();
@@ -293,7 +298,10 @@ void MainWindow::paintEvent(QPaintEvent*)
     const double scale = m_zoom / 100.0;
     // Only what the felt leaves uncovered is filled: at a high ratio the
     // window has millions of pixels to paint twice otherwise.
-    const QSize felt = table_scale::scaled(m_pictures.background().deviceIndependentSize().toSize(), scale);
+    // Rounded down: with the window opaque every pixel must be painted, and
+    // the felt drawn last covers any column the two strips share with it.
+    const QSizeF feltSize = m_pictures.background().deviceIndependentSize() * scale;
+    const QSize felt(int(std::floor(feltSize.width())), int(std::floor(feltSize.height())));
     painter.fillRect(QRect(0, felt.height(), width(), height() - felt.height()), table_look::kFelt);
     painter.fillRect(QRect(felt.width(), 0, width() - felt.width(), felt.height()), table_look::kFelt);
     if (m_zoom != 100)
