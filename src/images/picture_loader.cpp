@@ -1,6 +1,7 @@
 #include "images/picture_loader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QThread>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <thread>
 
+#include "images/gif_reader.h"
 #include "images/pixel_density.h"
 
 MissingPicture::MissingPicture(const QString& path, const QString& reason)
@@ -24,6 +26,14 @@ constexpr double kSameRatio = 1e-3;
 // An empty image and the reason when the file cannot be decoded.
 QImage decode(const QString& path, QString& reason)
 {
+    if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            QImage fast = gif_reader::readOpaque(file.readAll());
+            if (!fast.isNull())
+                return fast;
+        }
+    }
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())
