@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "images/gif_reader.h"
 
 namespace {
@@ -82,6 +84,17 @@ TEST(GifReaderTest, ACutOrDamagedFileIsLeftToQtOrReadAsQtReadsIt)
         QByteArray damaged = whole;
         damaged[at] = char(uchar(damaged[at]) ^ 0x5A);
         check(damaged, "byte " + std::to_string(at) + " changed");
+    }
+    // Several bytes at once, anywhere in a larger picture, from a fixed seed.
+    const QByteArray large = fileBytes(QStringLiteral("Cards/7h@2x.gif"));
+    ASSERT_FALSE(large.isEmpty());
+    std::mt19937 random(20261213);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray damaged = large;
+        const int changes = 1 + int(random() % 8);
+        for (int c = 0; c < changes; ++c)
+            damaged[qsizetype(random() % uint32_t(damaged.size()))] = char(random());
+        check(damaged, "round " + std::to_string(round));
     }
     EXPECT_TRUE(gif_reader::readOpaque(QByteArray("GIF89a but nothing after")).isNull());
     EXPECT_TRUE(gif_reader::readOpaque(QByteArray()).isNull());
