@@ -89,6 +89,18 @@ bool readStream(Bytes& in, std::vector<uint8_t>& stream)
     }
 }
 
+// Copies pixels written earlier (the two ranges never overlap); most strings
+// are a few pixels long, too short to be worth a call.
+inline void copyEarlier(uint8_t* to, const uint8_t* from, size_t count)
+{
+    if (count <= 8) {
+        for (size_t i = 0; i < count; ++i)
+            to[i] = from[i];
+    } else {
+        std::memcpy(to, from, count);
+    }
+}
+
 // Decodes exactly pixels.size() colour indices. Strict: a code not yet
 // defined, a stream that ends early, or one that does not stop with its end
 // code right after the last pixel is refused.
@@ -147,12 +159,12 @@ bool decompress(const std::vector<uint8_t>& stream, int minimumSize, std::vector
             count = length[size_t(code)];
             if (written + count > total)
                 return false;
-            std::memmove(out + written, out + start[size_t(code)], count);
+            copyEarlier(out + written, out + start[size_t(code)], count);
         } else { // the code being defined: the previous string and its own first pixel
             count = size_t(length[size_t(previous)]) + 1;
             if (written + count > total)
                 return false;
-            std::memmove(out + written, out + start[size_t(previous)], count - 1);
+            copyEarlier(out + written, out + start[size_t(previous)], count - 1);
             out[written + count - 1] = out[start[size_t(previous)]];
         }
         if (previous >= 0 && next < kCodes) {
@@ -233,16 +245,14 @@ QImage readOpaque(const QByteArray& data)
         QImage image(width, height, QImage::Format_RGB32);
         if (image.isNull())
             return {};
+        // What a pixel beyond the colour table shows is the full reader's call.
+        if (colourCount < 256 && *std::max_element(pixels.begin(), pixels.end()) >= colourCount)
+            return {};
         const uint8_t* index = pixels.data();
-        for (int y = 0; y < height; ++y) {
+        for (int y = 0; y < height; ++y, index += width) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            uint8_t highest = 0;
-            for (int x = 0; x < width; ++x, ++index) {
-                highest = std::max(highest, *index);
-                row[x] = (*palette)[*index];
-            }
-            if (highest >= colourCount)
-                return {}; // what such a pixel shows is the full reader's call
+            for (int x = 0; x < width; ++x)
+                row[x] = (*palette)[index[x]];
         }
         return image;
     }

@@ -146,6 +146,20 @@ void MainWindow::applyPhase(TablePhase phase)
         m_inputGuard->release();
 }
 
+void MainWindow::finishLoading()
+{
+    if (!m_cardsFinishing)
+        return;
+    m_cardsFinishing = false;
+    try {
+        m_cards.finish();
+    } catch (const MissingPicture& missing) {
+        tellMissingPicture(missing);
+        m_startFailed = true;
+        close();
+    }
+}
+
 void MainWindow::prompt(const QString& text)
 {
     m_services.prompt(this, text);
@@ -215,7 +229,10 @@ bool MainWindow::load()
         m_pictures.loadSmallCardBack();
         showSmallCardBacks();
 
-        m_cards.init(m_model.gameState().deck);
+        // The card faces are not on show until the first deal: they decode
+        // on a worker while the window shows itself.
+        m_cards.startInit(m_model.gameState().deck);
+        m_cardsFinishing = true;
         // Pay tables and result banners are decoded now too, so no play or
         // game change has to read them.
         m_pictures.loadPayTables();
@@ -307,6 +324,8 @@ void MainWindow::paintEvent(QPaintEvent*)
     if (m_zoom != 100)
         painter.scale(scale, scale);
     painter.drawPixmap(0, 0, m_pictures.background());
+    if (m_cardsFinishing)
+        QMetaObject::invokeMethod(this, &MainWindow::finishLoading, Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
