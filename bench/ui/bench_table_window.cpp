@@ -4,6 +4,8 @@
 //    QApplication included;
 //  - BM_StartToFirstPaint: building, starting and showing another window
 //    until it is first painted, in a running application;
+//  - BM_StartToReadyToDeal: the same until its card pictures, decoded while
+//    it shows itself, are ready too;
 //  - BM_DrawAtSpeedZero: from the Deal button's draw to the last hand shown;
 //  - BM_DrawAtSpeedZeroRecallInFile: the same with the additions (and so the
 //    recall of each play) in a real file, as the game keeps them;
@@ -110,27 +112,43 @@ struct Table {
     }
 };
 
-void BM_StartToFirstPaint(benchmark::State& state)
+// Building, starting and showing a window until it is painted; with
+// untilReady, until its card pictures (decoded meanwhile) are made too, so
+// the table can deal.
+void startWindow(benchmark::State& state, bool untilReady)
 {
     for (auto _ : state) {
-        Table table;
-        FirstPaint paint(table.window.get());
-        if (!table.window->load()) {
+        auto table = std::make_unique<Table>();
+        FirstPaint paint(table->window.get());
+        if (!table->window->load()) {
             state.SkipWithError("start-up failed: a picture is missing");
             return;
         }
-        table.window->show();
-        if (!waitUntil([&] { return paint.painted; }, kHangMs, WaitPace::Busy)) {
+        table->window->show();
+        const MainWindow& window = *table->window;
+        if (!waitUntil([&] { return paint.painted && (!untilReady || !window.stillLoading()); }, kHangMs,
+                       WaitPace::Busy)) {
             state.SkipWithError("the window was never painted");
             return;
         }
         state.PauseTiming();
-        table.window.reset();
+        table.reset(); // its workers finish off the clock
         state.ResumeTiming();
     }
     state.counters["peak_rss_MB"] = peakRssMegabytes();
 }
+
+void BM_StartToFirstPaint(benchmark::State& state)
+{
+    startWindow(state, false);
+}
 BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StartToReadyToDeal(benchmark::State& state)
+{
+    startWindow(state, true);
+}
+BENCHMARK(BM_StartToReadyToDeal)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void drawAtSpeedZero(benchmark::State& state, bool additionsInFile)
 {

@@ -77,9 +77,13 @@ int selfTest()
     int waited = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (window.startFailed()) {
+            QApplication::exit(1); // a card picture did not decode; told on stderr
+            return;
+        }
         const TableModel& model = window.model();
-        const bool waiting = window.windowHandle() && window.windowHandle()->isExposed() &&
-                             model.phase() == TablePhase::WaitingForBet && !model.play().canHold() &&
+        const bool waiting = !window.stillLoading() && window.windowHandle() &&
+                             window.windowHandle()->isExposed() && model.phase() == TablePhase::WaitingForBet && !model.play().canHold() &&
                              model.play().totalBet() == 0;
         if (waiting) {
             std::puts("ready");
@@ -187,5 +191,6 @@ int main(int argc, char* argv[])
         },
         [] { QApplication::quit(); });
     app.installNativeEventFilter(&watch);
-    return app.exec();
+    const int status = QApplication::exec();
+    return window.startFailed() ? 1 : status;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "cards/game_state.h"
 #include "images/picture_loader.h"
@@ -17,8 +19,25 @@ public:
     // Loads both pictures of every slot, large 0, small 0, large 1, ... Throws
     // MissingPicture at the first file that fails; earlier ones stay loaded.
     void init(const Deck& deck);
-    const QPixmap& getImage(int16_t index) const { return cardImages.at(index); }
-    const QPixmap& getSmallImage(int16_t index) const { return smallCardImages.at(index); }
+    // init() in two halves, so the window can show itself while the 108
+    // files decode: startInit() throws MissingPicture for the first file
+    // that is not there and leaves the decoding to worker threads; finish()
+    // waits for them and makes the pictures, throwing MissingPicture (once)
+    // for the first file that could not be decoded. Nothing to finish is no error.
+    void startInit(const Deck& deck);
+    void finish();
+    // A slot's pictures; while they are still decoding, they wait for them.
+    // A picture that could not be decoded is null here (finish() tells it).
+    const QPixmap& getImage(int16_t index) const
+    {
+        settle();
+        return cardImages.at(index);
+    }
+    const QPixmap& getSmallImage(int16_t index) const
+    {
+        settle();
+        return smallCardImages.at(index);
+    }
     // Reloads slots 48..51 from the deuces' current text codes (2x or 16x):
     // the four large pictures first, then the four small ones.
     void reloadDeuces(const Deck& deck);
@@ -35,9 +54,19 @@ private:
     QPixmap smallPicture(const cCard& card) const;
     // Decodes both pictures of slots first .. first+count-1 on worker threads.
     void prefetch(const Deck& deck, int first, int count) const;
+    // Throws MissingPicture for the first picture of the slots that has no file.
+    void checkFiles(const Deck& deck, int first, int count) const;
+    // Makes the pictures the background decoded, keeping the first failure.
+    void settle() const;
 
     PictureLoader m_loader;
-    std::array<QPixmap, kSlots> cardImages;
-    std::array<QPixmap, kSlots> smallCardImages;
+    // Filled by settle() from a const getter too: the pictures are the same
+    // whether they were waited for at start-up or at the first deal.
+    mutable std::array<QPixmap, kSlots> cardImages;
+    mutable std::array<QPixmap, kSlots> smallCardImages;
+    // The card of each slot whose pictures are still decoding (startInit),
+    // empty when none.
+    mutable std::vector<cCard> m_pending;
+    mutable std::optional<MissingPicture> m_failure;
     bool m_loaded = false;
 };

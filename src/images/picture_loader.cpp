@@ -1,6 +1,7 @@
 #include "images/picture_loader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QThread>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <thread>
 
+#include "images/gif_reader.h"
 #include "images/pixel_density.h"
 
 MissingPicture::MissingPicture(const QString& path, const QString& reason)
@@ -24,6 +26,14 @@ constexpr double kSameRatio = 1e-3;
 // An empty image and the reason when the file cannot be decoded.
 QImage decode(const QString& path, QString& reason)
 {
+    if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            QImage fast = gif_reader::readOpaque(file.readAll());
+            if (!fast.isNull())
+                return fast;
+        }
+    }
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())
@@ -63,22 +73,28 @@ PictureLoader::Key PictureLoader::key(const QString& relativePath, double ratio)
     return {relativePath, int(std::lround(std::max(ratio, 1.0) * 1000))};
 }
 
-void PictureLoader::prefetch(const QStringList& relativePaths) const
+std::vector<QString> PictureLoader::notYetRead(const QStringList& relativePaths) const
 {
     std::vector<QString> wanted;
     for (const QString& path : relativePaths) {
         const Key k = key(path, m_ratio);
-        if (m_cache->count(k) == 0 && m_decoded->count(k) == 0 &&
+        if (m_cache->count(k) == 0 && m_decoded->count(k) == 0 && m_inFlight->count(k) == 0 &&
             std::find(wanted.begin(), wanted.end(), path) == wanted.end())
             wanted.push_back(path);
     }
+    return wanted;
+}
+
+void PictureLoader::prefetch(const QStringList& relativePaths) const
+{
+    const std::vector<QString> wanted = notYetRead(relativePaths);
     if (wanted.empty())
         return;
     std::vector<Decoded> results(wanted.size());
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t i = next++; i < wanted.size(); i = next++)
-            results[i] = read(wanted[i], m_ratio);
+            results[i] = read(m_dataDir, wanted[i], m_ratio);
     };
     const size_t workers = std::min(wanted.size(), size_t(std::max(1, QThread::idealThreadCount())));
     std::vector<std::thread> threads;
@@ -89,6 +105,25 @@ void PictureLoader::prefetch(const QStringList& relativePaths) const
         thread.join();
     for (size_t i = 0; i < wanted.size(); ++i)
         m_decoded->emplace(key(wanted[i], m_ratio), std::move(results[i]));
+}
+
+void PictureLoader::prefetchInBackground(const QStringList& relativePaths) const
+{
+    for (const QString& path : notYetRead(relativePaths)) {
+        auto task = std::make_shared<std::packaged_task<Decoded()>>(
+            [dataDir = m_dataDir, path, ratio = m_ratio] { return read(dataDir, path, ratio); });
+        m_inFlight->emplace(key(path, m_ratio), task->get_future().share());
+        m_background->add([task] { (*task)(); });
+    }
+}
+
+bool PictureLoader::exists(const QString& relativePath) const
+{
+    const QDir data(m_dataDir);
+    for (double density : densitiesFor(m_ratio))
+        if (QFileInfo::exists(data.filePath(densityPath(relativePath, density))))
+            return true;
+    return QFileInfo::exists(data.filePath(relativePath));
 }
 
 QPixmap PictureLoader::load(const QString& relativePath, double ratio) const
@@ -102,8 +137,11 @@ QPixmap PictureLoader::load(const QString& relativePath, double ratio) const
     if (ready != m_decoded->end()) {
         decoded = std::move(ready->second);
         m_decoded->erase(ready);
+    } else if (const auto busy = m_inFlight->find(k); busy != m_inFlight->end()) {
+        decoded = busy->second.get(); // waits while a worker still decodes it
+        m_inFlight->erase(busy);
     } else {
-        decoded = read(relativePath, ratio);
+        decoded = read(m_dataDir, relativePath, ratio);
     }
     if (decoded.image.isNull())
         throw MissingPicture(QDir::toNativeSeparators(decoded.failedPath), decoded.reason);
@@ -114,10 +152,10 @@ QPixmap PictureLoader::load(const QString& relativePath, double ratio) const
     return picture;
 }
 
-PictureLoader::Decoded PictureLoader::read(const QString& relativePath, double ratio) const
+PictureLoader::Decoded PictureLoader::read(const QString& dataDir, const QString& relativePath, double ratio)
 {
     Decoded out;
-    const QDir data(m_dataDir);
+    const QDir data(dataDir);
     const auto decodeFile = [&out](const QString& path) {
         out.image = decode(path, out.reason);
         if (out.image.isNull())

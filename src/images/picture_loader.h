@@ -3,11 +3,14 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "images/background_work.h"
 
 // A picture file that is missing or cannot be decoded. The table cannot run
 // with holes where its cards or buttons belong, so start-up names the file to
@@ -53,6 +56,14 @@ public:
     // that fails is told by the load() that asks for it, so the order of loads
     // still decides which missing file is named.
     void prefetch(const QStringList& relativePaths) const;
+    // The same, but returns at once: worker threads decode the files while
+    // the caller goes on (the window shows itself), and a load() of one of
+    // them waits for just that file.
+    void prefetchInBackground(const QStringList& relativePaths) const;
+    // Whether load() at ratio() finds a file to read for the path (not
+    // whether that file can be decoded): the cheap check start-up makes
+    // before it leaves pictures to the background.
+    bool exists(const QString& relativePath) const;
 
     // The ratio load() reads for; 1 unless set. Ratios at or below 1 read the
     // 1x files.
@@ -76,7 +87,9 @@ private:
     using Key = std::pair<QString, int>;
     static Key key(const QString& relativePath, double ratio);
     // Thread-safe: reads only the files, never the loader's maps.
-    Decoded read(const QString& relativePath, double ratio) const;
+    static Decoded read(const QString& dataDir, const QString& relativePath, double ratio);
+    // The keys neither loaded, decoded nor being decoded, each once.
+    std::vector<QString> notYetRead(const QStringList& relativePaths) const;
 
     QString m_dataDir;
     double m_ratio = 1.0;
@@ -86,4 +99,10 @@ private:
     std::shared_ptr<std::map<Key, QPixmap>> m_cache = std::make_shared<std::map<Key, QPixmap>>();
     // Prefetched files waiting for their load(), shared the same way.
     std::shared_ptr<std::map<Key, Decoded>> m_decoded = std::make_shared<std::map<Key, Decoded>>();
+    // Files being decoded in the background, and the threads doing it (the
+    // last copy of the loader to go waits for them).
+    std::shared_ptr<std::map<Key, std::shared_future<Decoded>>> m_inFlight =
+        std::make_shared<std::map<Key, std::shared_future<Decoded>>>();
+    // One core is left to the window, which paints while they decode.
+    std::shared_ptr<BackgroundWork> m_background = std::make_shared<BackgroundWork>(BackgroundWork::allButOneCore());
 };

@@ -44,8 +44,6 @@ void TablePictures::prefetchAll() const
 {
     QStringList paths{QStringLiteral("art/background.gif"), QStringLiteral("Cards/card-back.gif"),
                       QStringLiteral("art/hold.gif"), QStringLiteral("Cards/small cards/small-card-backs.gif")};
-    for (int size : kIconSizes)
-        paths << iconPath(size);
     for (const GameInfo& game : allGames())
         paths << payTablePath(game.payTableFolder);
     for (std::string_view category : bannerCategories())
@@ -62,9 +60,11 @@ void TablePictures::loadDesign()
     m_cardBack = m_loader.load(QStringLiteral("Cards/card-back.gif"));
     m_holdTag = m_loader.load(QStringLiteral("art/hold.gif"));
     m_designLoaded = true;
+    // The icon's own sizes, 16 to 256 pixels, are its densities: the
+    // desktop takes the size it needs, so none is read at the table's ratio.
     QIcon icon;
     for (int size : kIconSizes)
-        icon.addPixmap(m_loader.load(iconPath(size)));
+        icon.addPixmap(m_loader.load(iconPath(size), 1.0));
     m_icon = icon;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <cmath>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -42,6 +44,9 @@ MainWindow::MainWindow(const TableServices& services, QWidget* parent)
       m_loader(m_services.dataDir), m_pictures(m_loader)
 {
     m_ui = buildTableLayout(this);
+    // paintEvent() covers the whole window (felt and window colour), so the
+    // palette's fill under it would only be painted over.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_inputGuard = new InputGuard(this);
     connectControls();
     connectModel();
@@ -141,6 +146,20 @@ void MainWindow::applyPhase(TablePhase phase)
         m_inputGuard->release();
 }
 
+void MainWindow::finishLoading()
+{
+    if (!m_cardsFinishing)
+        return;
+    m_cardsFinishing = false;
+    try {
+        m_cards.finish();
+    } catch (const MissingPicture& missing) {
+        tellMissingPicture(missing);
+        m_startFailed = true;
+        close();
+    }
+}
+
 void MainWindow::prompt(const QString& text)
 {
     m_services.prompt(this, text);
@@ -210,7 +229,10 @@ bool MainWindow::load()
         m_pictures.loadSmallCardBack();
         showSmallCardBacks();
 
-        m_cards.init(m_model.gameState().deck);
+        // The card faces are not on show until the first deal: they decode
+        // on a worker while the window shows itself.
+        m_cards.startInit(m_model.gameState().deck);
+        m_cardsFinishing = true;
         // Pay tables and result banners are decoded now too, so no play or
         // game change has to read them.
         m_pictures.loadPayTables();
@@ -293,12 +315,17 @@ void MainWindow::paintEvent(QPaintEvent*)
     const double scale = m_zoom / 100.0;
     // Only what the felt leaves uncovered is filled: at a high ratio the
     // window has millions of pixels to paint twice otherwise.
-    const QSize felt = table_scale::scaled(m_pictures.background().deviceIndependentSize().toSize(), scale);
+    // Rounded down: with the window opaque every pixel must be painted, and
+    // the felt drawn last covers any column the two strips share with it.
+    const QSizeF feltSize = m_pictures.background().deviceIndependentSize() * scale;
+    const QSize felt(int(std::floor(feltSize.width())), int(std::floor(feltSize.height())));
     painter.fillRect(QRect(0, felt.height(), width(), height() - felt.height()), table_look::kFelt);
     painter.fillRect(QRect(felt.width(), 0, width() - felt.width(), felt.height()), table_look::kFelt);
     if (m_zoom != 100)
         painter.scale(scale, scale);
     painter.drawPixmap(0, 0, m_pictures.background());
+    if (m_cardsFinishing)
+        QMetaObject::invokeMethod(this, &MainWindow::finishLoading, Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -40,6 +40,12 @@ public:
     // then nothing has been written (playerQuit()).
     bool load();
     bool playerQuit() const { return m_playerQuit; }
+    // The card pictures decode while the window shows itself; once it is
+    // painted they are made (finishLoading()). A card file that turns out
+    // not to decode is told then, as a missing picture is, and the window
+    // closes: the program must end as it would have at load().
+    bool startFailed() const { return m_startFailed; }
+    bool stillLoading() const { return m_cardsFinishing; }
 
     // The truth about the play, for the advisor, the keys and tests.
     const TableModel& model() const { return m_model; }
@@ -80,6 +86,7 @@ private:
     // F3: the pay-table dialog for the selected game (main_window_pays.cpp).
     void choosePayTable();
     void tellMissingPicture(const std::exception& failure);
+    void finishLoading();
     bool agreeToUnreadableSettings();
     // The one place that says which controls take input in a phase.
     void applyPhase(TablePhase phase);
@@ -143,6 +150,8 @@ private:
     RecallRecorder* m_recallRecorder = nullptr;
     RecallWindow* m_recall = nullptr;
     bool m_playerQuit = false;
+    bool m_startFailed = false;
+    bool m_cardsFinishing = false; // started by load(), finished after the first paint
     int m_zoom = 100;
     double m_pictureRatio = 1.0;
     QString m_zoomNote; // a zoom refused at start-up, told once the table is up

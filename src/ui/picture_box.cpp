@@ -12,9 +12,41 @@ PictureBox::PictureBox(QWidget* parent, bool sizedToPicture)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
+bool PictureBox::pictureCovers() const
+{
+    // The picture reaches past every edge only when its exact scaled size
+    // does: a box rounded up by the zoom keeps a strip the picture misses.
+    if (m_picture.isNull() || m_picture.hasAlphaChannel())
+        return false;
+    const QSizeF shown = m_picture.deviceIndependentSize() * table_scale::scaleOf(this);
+    return shown.width() >= width() && shown.height() >= height();
+}
+
+void PictureBox::updateOpaque()
+{
+    // A box that paints every one of its pixels spares Qt painting what lies
+    // under it (the felt, a frame) first: at high ratios most of a deal's
+    // repaint was such overdraw.
+    const bool solid = m_background.isValid() && m_background.alpha() == 255;
+    setAttribute(Qt::WA_OpaquePaintEvent, solid || pictureCovers());
+}
+
+bool PictureBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange)
+        updateOpaque(); // the zoom is kept in a property
+    return QWidget::event(event);
+}
+
+void PictureBox::resizeEvent(QResizeEvent*)
+{
+    updateOpaque();
+}
+
 void PictureBox::setPicture(const QPixmap& picture)
 {
     m_picture = picture;
+    updateOpaque();
     if (m_sizedToPicture && !picture.isNull()) {
         // The written size is the picture's 1x size, whatever its density.
         const QSize size = picture.deviceIndependentSize().toSize();
@@ -29,19 +61,23 @@ void PictureBox::setPicture(const QPixmap& picture)
 void PictureBox::swapDensity(const QPixmap& picture)
 {
     m_picture = picture;
+    updateOpaque();
     update();
 }
 
 void PictureBox::setBackground(const QColor& colour)
 {
     m_background = colour;
+    updateOpaque();
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (m_background.isValid())
+    // Under a picture that covers the box the background would only be
+    // painted over.
+    if (m_background.isValid() && !pictureCovers())
         painter.fillRect(rect(), m_background);
     if (m_picture.isNull())
         return;

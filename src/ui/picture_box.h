@@ -30,12 +30,17 @@ signals:
     void clicked();  // a left press and release, the release over the box
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    bool pictureCovers() const;
+    void updateOpaque();
+
     QPixmap m_picture;
     QColor m_background;
     bool m_sizedToPicture;

@@ -1,6 +1,7 @@
 #include "ui/small_hand_frame.h"
 
 #include <QPainter>
+#include <cmath>
 #include <limits>
 
 #include "ui/picture_box.h"
@@ -10,6 +11,8 @@
 
 SmallHandFrame::SmallHandFrame(QWidget* parent, int index) : QWidget(parent)
 {
+    // paintEvent() fills the whole frame: nothing under it needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(QStringLiteral("frmSmallHand_%1").arg(index));
     for (int n = 0; n < 5; ++n) {
         auto* pic = new PictureBox(this);
@@ -24,7 +27,7 @@ void SmallHandFrame::setCaption(const QString& caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    update();
+    updateCaption();
 }
 
 void SmallHandFrame::setCaptionColour(const QColor& colour)
@@ -32,7 +35,16 @@ void SmallHandFrame::setCaptionColour(const QColor& colour)
     if (colour == m_captionColour)
         return;
     m_captionColour = colour;
-    update();
+    updateCaption();
+}
+
+void SmallHandFrame::updateCaption()
+{
+    // Only the caption's band changes: the cards below it repaint when their
+    // own pictures change, which at a draw is far fewer of them. One device
+    // pixel more covers the zoom's rounding.
+    const double scale = table_scale::scaleOf(this);
+    update(QRect(0, 0, width(), int(std::ceil(captionSpace().height() * scale)) + 1));
 }
 
 QRect SmallHandFrame::captionSpace() const

@@ -31,6 +31,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateCaption();
+
     QString m_caption;
     QColor m_captionColour{Qt::white};
     std::array<PictureBox*, 5> m_cards{};

@@ -1,4 +1,6 @@
 // The card-picture cache.
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "cards/game_state.h"
@@ -61,6 +63,58 @@ TEST(CardManagerTest, MissingFileIsNamed)
     } catch (const MissingPicture& missing) {
         EXPECT_TRUE(missing.path().endsWith("3s.gif")) << missing.path().toStdString();
     }
+}
+
+TEST(CardManagerTest, PicturesLeftToTheBackgroundAreTheSameAndFollowTheDeuces)
+{
+    GameState state;
+    cCardManager manager(PictureLoader(QStringLiteral(VANTORO_DATA_DIR)));
+    manager.startInit(state.deck);
+    // A game change while the pictures still decode: the deuces' new faces win.
+    state.selectGame(DEUCES_WILD);
+    manager.reloadDeuces(state.deck);
+    EXPECT_TRUE(samePicture(manager.getImage(49), QPixmap::fromImage(pictureFile("Cards/16h.gif"))));
+    EXPECT_TRUE(samePicture(manager.getSmallImage(49), QPixmap::fromImage(pictureFile("Cards/small cards/16h.gif"))));
+    EXPECT_TRUE(samePicture(manager.getImage(0), QPixmap::fromImage(pictureFile("Cards/3s.gif"))));
+    EXPECT_TRUE(samePicture(manager.getSmallImage(53), QPixmap::fromImage(pictureFile("Cards/small cards/16j.gif"))));
+    EXPECT_NO_THROW(manager.finish()); // nothing failed, and nothing is left to do
+}
+
+TEST(CardManagerTest, AFileThatIsThereButBrokenIsToldByFinishOnceAndShowsNothing)
+{
+    QTemporaryDir copy;
+    ASSERT_TRUE(copy.isValid());
+    const QDir source(QStringLiteral(VANTORO_DATA_DIR));
+    for (const char* name : {"Cards", "Cards/small cards"}) {
+        QDir().mkpath(copy.filePath(QLatin1String(name)));
+        for (const QString& file : QDir(source.filePath(QLatin1String(name))).entryList({"*.gif"}, QDir::Files))
+            if (!file.contains('@'))
+                QFile::link(source.filePath(QLatin1String(name) + "/" + file),
+                            copy.filePath(QLatin1String(name) + "/" + file));
+    }
+    ASSERT_TRUE(QFile::remove(copy.filePath("Cards/small cards/5c.gif")));
+    QFile broken(copy.filePath("Cards/small cards/5c.gif"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("GIF89a");
+    broken.close();
+
+    GameState state;
+    cCardManager manager(PictureLoader(copy.path()));
+    EXPECT_NO_THROW(manager.startInit(state.deck)); // the file is there
+    int slot = -1;
+    for (int i = 0; i < cCardManager::kSlots; ++i)
+        if (state.deck[i].toString() == "5c")
+            slot = i;
+    ASSERT_GE(slot, 0);
+    EXPECT_TRUE(manager.getSmallImage(int16_t(slot)).isNull()); // a getter never throws
+    EXPECT_FALSE(manager.getImage(int16_t(slot)).isNull());
+    try {
+        manager.finish();
+        FAIL() << "a broken file went untold";
+    } catch (const MissingPicture& missing) {
+        EXPECT_TRUE(missing.path().endsWith("5c.gif")) << missing.path().toStdString();
+    }
+    EXPECT_NO_THROW(manager.finish()); // told once
 }
 
 TEST(ButtonImagesTest, LoadsUpAndPressedPictures)

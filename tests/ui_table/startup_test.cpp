@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include "cards/games.h"
 #include "images/card_manager.h"
 #include "support/table_fixture.h"
+#include "support/wait_until.h"
 #include "ui/picture_box.h"
 #include "ui/data_paths.h"
 #include "ui/small_hand_frame.h"
@@ -187,6 +189,43 @@ TEST_F(StartupTest, MissingCardPictureIsNamed)
     EXPECT_FALSE(open());
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_TRUE(prompts[0].contains("7h.gif")) << prompts[0].toStdString();
+}
+
+TEST_F(StartupTest, DamagedCardPictureIsNamedOnceTheTableIsShownAndTheTableCloses)
+{
+    // The card faces decode while the window shows itself: a file that is
+    // there but cannot be decoded is found then, and told as a missing one.
+    QTemporaryDir copy;
+    ASSERT_TRUE(copy.isValid());
+    const QDir source(QStringLiteral(VANTORO_DATA_DIR));
+    for (const char* name : {"Cards", "Cards/small cards", "art", "art/icons", "buttons", "PayTables"}) {
+        const QString folder = QLatin1String(name);
+        QDir().mkpath(copy.filePath(folder));
+        for (const QString& file : QDir(source.filePath(folder)).entryList(QDir::Files))
+            QFile::link(source.filePath(folder + "/" + file), copy.filePath(folder + "/" + file));
+    }
+    for (const QString& folder : QDir(source.filePath("PayTables")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QDir().mkpath(copy.filePath("PayTables/" + folder));
+        for (const QString& file : QDir(source.filePath("PayTables/" + folder)).entryList(QDir::Files))
+            QFile::link(source.filePath("PayTables/" + folder + "/" + file),
+                        copy.filePath("PayTables/" + folder + "/" + file));
+    }
+    // Every density of the card, so whatever ratio this screen has reads a broken file.
+    for (const QString& name : {QStringLiteral("9d.gif"), QStringLiteral("9d@1.5x.gif"), QStringLiteral("9d@2x.gif")}) {
+        const QString path = copy.filePath("Cards/" + name);
+        QFile::remove(path);
+        QFile broken(path);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("GIF89a and then nothing a picture is made of");
+    }
+    dataDir = copy.path();
+    storeBalance("600");
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(waitUntil([this] { return window().startFailed(); }));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].contains("9d")) << prompts[0].toStdString();
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(stored("MOX50", "Fsec", "Fset"), "600");
 }
 
 TEST_F(StartupTest, ClosingStoresNothingAndStopsTheSound)
