@@ -47,6 +47,8 @@ void MainWindow::startZoom()
     if (wanted == 0)
         if (ISettingsStore* store = zoomStore())
             wanted = readZoom(*store);
+    if (wanted == 0)
+        wanted = view_zoom::kNone; // no zoom kept anywhere: the table as written
     m_chosenZoom = wanted;
     m_zoom = fittingZoom(wanted);
     if (m_zoom != wanted)

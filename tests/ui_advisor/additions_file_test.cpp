@@ -113,6 +113,9 @@ TEST(AdditionsFile, AnAdditionsFileThatCannotBeWrittenLeavesTheValuesWhereTheyWe
     // The advisor still finds its values, in the settings file for now.
     EXPECT_TRUE(table.window->advisor()->isOpen());
     EXPECT_EQ(slurp(files.settings), before);
+    // No zoom is kept then, and none is read: the table as written.
+    EXPECT_EQ(table.window->zoom(), 100);
+    EXPECT_EQ(table.window->size(), QSize(869, 641));
 }
 
 } // namespace
