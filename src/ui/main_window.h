@@ -62,12 +62,19 @@ public:
     RecallWindow* recallWindow() const { return m_recall; }
     void showRecall();
 
-    // The player's zoom in percent, one of view_zoom::kSteps (main_window_view.cpp).
+    // The zoom in effect in percent, one of view_zoom::kSteps
+    // (main_window_view.cpp): the largest step not above the player's choice
+    // that fits the screen the window is on.
     int zoom() const { return m_zoom; }
+    // The zoom the player chose (or the stored one, or the command line's);
+    // a move to a screen without room for it leaves it as it is, and a move
+    // to one with room brings it back.
+    int chosenZoom() const { return m_chosenZoom; }
     // Zooms the table at once, keeping everything on it and the window on
-    // its screen. Refused, with a note to the player, when the window would
-    // not fit that screen's available space; false then, and nothing changes.
-    // store keeps the zoom in the additions file for the next start.
+    // its screen, and makes percent the player's choice. Refused, with a note
+    // to the player, when the window would not fit that screen's available
+    // space; false then, and nothing changes. store keeps the zoom in the
+    // additions file for the next start.
     bool setZoom(int percent, bool store = true);
     // Device pixels per written pixel the pictures are read for: the
     // screen's ratio times the zoom.
@@ -126,6 +133,8 @@ private:
     void startZoom();
     void zoomBy(int step);
     bool fitsScreen(int percent) const;
+    int fittingZoom(int chosen) const;
+    void applyZoom(int percent);
     QString zoomRefusal(int percent) const;
     void followScreen();
     void usePictureRatio(double ratio);
@@ -153,6 +162,7 @@ private:
     bool m_startFailed = false;
     bool m_cardsFinishing = false; // started by load(), finished after the first paint
     int m_zoom = 100;
+    int m_chosenZoom = 100;
     double m_pictureRatio = 1.0;
     QString m_zoomNote; // a zoom refused at start-up, told once the table is up
 };

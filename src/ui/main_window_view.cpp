@@ -39,18 +39,20 @@ private:
 } // namespace
 
 // Before any picture is read: the zoom the player chose last (or the command
-// line's), when the window fits the screen at it, and the ratio that makes.
+// line's), or the largest step below it that fits the screen, and the ratio
+// that makes. The choice itself stays for a screen with room.
 void MainWindow::startZoom()
 {
     int wanted = m_services.zoom;
     if (wanted == 0)
         if (ISettingsStore* store = zoomStore())
             wanted = readZoom(*store);
-    if (wanted != view_zoom::kNone && !fitsScreen(wanted)) {
+    if (wanted == 0)
+        wanted = view_zoom::kNone; // no zoom kept anywhere: the table as written
+    m_chosenZoom = wanted;
+    m_zoom = fittingZoom(wanted);
+    if (m_zoom != wanted)
         m_zoomNote = zoomRefusal(wanted);
-        wanted = view_zoom::kNone;
-    }
-    m_zoom = wanted;
     qApp->installEventFilter(new WindowZoomFollower(this));
     if (m_zoom != view_zoom::kNone)
         applyTableZoom(this, m_zoom / 100.0);
@@ -80,6 +82,14 @@ bool MainWindow::fitsScreen(int percent) const
     return needed.width() <= available.width() && needed.height() <= available.height();
 }
 
+int MainWindow::fittingZoom(int chosen) const
+{
+    for (auto step = view_zoom::kSteps.rbegin(); step != view_zoom::kSteps.rend(); ++step)
+        if (*step <= chosen && fitsScreen(*step))
+            return *step;
+    return view_zoom::kNone;
+}
+
 QString MainWindow::zoomRefusal(int percent) const
 {
     return QStringLiteral("The table does not fit on this screen at %1 %, so it stays at %2 %.")
@@ -91,12 +101,24 @@ bool MainWindow::setZoom(int percent, bool store)
 {
     if (!view_zoom::parse(std::to_string(percent)))
         return false;
-    if (percent == m_zoom)
+    if (percent == m_zoom && percent == m_chosenZoom)
         return true;
-    if (!fitsScreen(percent)) {
+    if (percent != m_zoom && !fitsScreen(percent)) {
         prompt(zoomRefusal(percent));
         return false;
     }
+    m_chosenZoom = percent;
+    if (percent != m_zoom)
+        applyZoom(percent);
+    if (store)
+        if (ISettingsStore* additions = zoomStore(); additions && !writeZoom(*additions, m_chosenZoom))
+            prompt(QStringLiteral("The zoom could not be saved for the next start.\n\n%1")
+                       .arg(QString::fromStdString(additions->lastError())));
+    return true;
+}
+
+void MainWindow::applyZoom(int percent)
+{
     const QScreen* shownOn = screen();
     m_zoom = percent;
     applyTableZoom(this, m_zoom / 100.0);
@@ -106,11 +128,6 @@ bool MainWindow::setZoom(int percent, bool store)
         if (other->isWindow() && other->isVisible())
             table_scale::zoomWindow(other, m_zoom / 100.0);
     update();
-    if (store)
-        if (ISettingsStore* additions = zoomStore(); additions && !writeZoom(*additions, m_zoom))
-            prompt(QStringLiteral("The zoom could not be saved for the next start.\n\n%1")
-                       .arg(QString::fromStdString(additions->lastError())));
-    return true;
 }
 
 // Ctrl+Plus, Ctrl+Minus, Ctrl+0: only between plays, so a zoom never lands
@@ -137,16 +154,22 @@ void MainWindow::keepOnScreen(const QScreen* screen)
 
 bool MainWindow::event(QEvent* event)
 {
-    // Another screen may have another density; its pictures follow once
-    // the move is done.
+    // Another screen may have another density and another size; its
+    // pictures and the zoom that fits follow once the move is done.
     if (event->type() == QEvent::ScreenChangeInternal)
         QTimer::singleShot(0, this, &MainWindow::followScreen);
     return QWidget::event(event);
 }
 
+// Without a word: a note popping up while the player drags the window would
+// be in the way, and the choice is kept for the next screen with room.
 void MainWindow::followScreen()
 {
-    usePictureRatio(devicePixelRatioF() * m_zoom / 100.0);
+    const int fitting = fittingZoom(m_chosenZoom);
+    if (fitting != m_zoom)
+        applyZoom(fitting);
+    else
+        usePictureRatio(devicePixelRatioF() * m_zoom / 100.0);
 }
 
 std::vector<QPixmap> MainWindow::shownPictures() const

@@ -63,16 +63,40 @@ QFont SmallHandFrame::captionFont() const
 }
 
 namespace {
-// The pixels a one-pixel pen's drawRect() covers, as four filled strips: the
-// same pixels at 1x, and at any other ratio or zoom far cheaper than
-// stroking a scaled pen.
-void outline(QPainter& painter, const QRect& r, const QColor& colour)
+// Device pixels a line one written pixel wide takes: the written pixel's own
+// at a whole ratio, and at any other (1.5) the whole number below it, so the
+// line is one colour and as thick on every side rather than 1 here and 2
+// there.
+int lineWidth(double ratio)
 {
-    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
-    painter.fillRect(x, y, w + 1, 1, colour);
-    painter.fillRect(x, y + h, w + 1, 1, colour);
-    painter.fillRect(x, y + 1, 1, h - 1, colour);
-    painter.fillRect(x + w, y + 1, 1, h - 1, colour);
+    return std::max(1, int(std::floor(ratio + 1e-9)));
+}
+
+// Where the etched border's four bands start across one direction, in device
+// pixels: the outer line and the inner one beside it at the near side, and
+// at the far side the line drawn at written pixel far and the one after it.
+// Each band is line pixels wide and starts at a whole device pixel.
+struct Bands {
+    int nearOuter, nearInner, farFirst, farSecond;
+};
+
+Bands bands(int nearWritten, int farWritten, double ratio, int line, int deviceLength)
+{
+    const int nearAt = int(std::lround(nearWritten * ratio));
+    // Never past the frame's last whole device pixel.
+    const int farAt = std::min(int(std::lround(farWritten * ratio)), deviceLength - 2 * line);
+    return {nearAt, nearAt + line, farAt, farAt + line};
+}
+
+// A one-written-pixel outline as four filled strips, in device pixels: the
+// pixels a one-pixel pen's drawRect() covers at a whole ratio, far cheaper
+// than stroking a scaled pen. left..right and top..bottom are band starts.
+void outline(QPainter& painter, int left, int top, int right, int bottom, int line, const QColor& colour)
+{
+    painter.fillRect(left, top, right + line - left, line, colour);
+    painter.fillRect(left, bottom, right + line - left, line, colour);
+    painter.fillRect(left, top + line, line, bottom - top - line, colour);
+    painter.fillRect(right, top + line, line, bottom - top - line, colour);
 }
 } // namespace
 
@@ -86,21 +110,29 @@ void SmallHandFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), table_look::kFelt);
-    // The frame is drawn in its written pixels; a zoomed table scales them.
     const double scale = table_scale::scaleOf(this);
-    if (scale != 1.0)
-        painter.scale(scale, scale);
     const int width = writtenSize().width();
     const int height = writtenSize().height();
+    const QRect space = captionSpace();
 
     // The border runs through the middle of the caption's line, etched: a dark
-    // line with a light one beside it.
-    const QRect space = captionSpace();
+    // line with a light one beside it. Drawn in device pixels, each line a
+    // whole number of them, at the written pixels' places.
+    const double deviceRatio = devicePixelRatioF();
+    const double ratio = deviceRatio * scale;
+    const int line = lineWidth(ratio);
     const int top = space.height() / 2;
-    const QRect outer(0, top, width - 2, height - top - 2);
-    outline(painter, outer, QColor(128, 128, 128));
-    outline(painter, outer.translated(1, 1), Qt::white);
+    const Bands across = bands(0, width - 2, ratio, line, int(std::floor(this->width() * deviceRatio + 1e-9)));
+    const Bands down = bands(top, height - 2, ratio, line, int(std::floor(this->height() * deviceRatio + 1e-9)));
+    painter.save();
+    painter.scale(1 / deviceRatio, 1 / deviceRatio);
+    outline(painter, across.nearOuter, down.nearOuter, across.farFirst, down.farFirst, line, QColor(128, 128, 128));
+    outline(painter, across.nearInner, down.nearInner, across.farSecond, down.farSecond, line, Qt::white);
+    painter.restore();
 
+    // The caption is drawn in its written pixels; a zoomed table scales them.
+    if (scale != 1.0)
+        painter.scale(scale, scale);
     if (m_caption.isEmpty())
         return;
     const QFont font = captionFont();
@@ -111,6 +143,8 @@ void SmallHandFrame::paintEvent(QPaintEvent*)
     painter.setFont(font);
     // A dark outline one pixel wide under the text: the brightest colours
     // read on the felt anyway, but the red of a Flush does not without it.
+    // Text is smoothed at every ratio anyway, so unlike the border this one
+    // stays a written pixel wide.
     painter.setClipRect(textRect.adjusted(-1, 0, 1, 0));
     painter.setPen(kCaptionOutline);
     for (int dy = -1; dy <= 1; ++dy)

@@ -129,6 +129,9 @@ TEST(AdditionsFile, AnAdditionsFileThatCannotBeWrittenLeavesTheValuesWhereTheyWe
     ASSERT_NE(services.recall, nullptr);
     EXPECT_NE(services.recall, &table.store);
     EXPECT_EQ(services.payChoices, services.recall);
+    // No zoom is kept then, and none is read: the table as written.
+    EXPECT_EQ(table.window->zoom(), 100);
+    EXPECT_EQ(table.window->size(), QSize(869, 641));
 }
 
 } // namespace

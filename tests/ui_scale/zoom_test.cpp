@@ -15,6 +15,7 @@
 #include "scale_support.h"
 #include "settings/view_values.h"
 #include "support/table_fixture.h"
+#include "zoom_fixture.h"
 #include "ui/main_window_layout.h"
 
 #include "images/pixel_density.h"
@@ -47,49 +48,6 @@ const std::vector<Place> kPlaces{
     {"cmdCashOut", {8, 608, 73, 25}},       {"cmdMaxBet", {392, 608, 89, 25}},
     {"cmdDeal", {488, 608, 89, 25}},        {"cmdBetOne", {624, 784, 81, 25}},
     {"cmdTest", {664, 664, 81, 33}},
-};
-
-class ZoomTest : public TableTest {
-protected:
-    void pressZoom(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
-    {
-        QTest::keyClick(&window(), key, modifiers);
-    }
-    // What the table shows that a zoom must not lose.
-    struct Shown {
-        QString credits, lastWin, bet, speed, sound;
-        std::string folder;
-        QStringList captions;
-        bool banner;
-        bool operator==(const Shown&) const = default;
-    };
-    Shown shown()
-    {
-        Shown s{label("lblCredits")->text(), label("lblLastWin")->text(), label("lblBet")->text(),
-                button("cmdSpeed")->text(), child<QComboBox>("cboPlaySounds")->currentText(),
-                std::string(window().payTableFolder()), {}, picture("hand1Results")->isVisible()};
-        for (int k = 0; k < kSmallHands; ++k)
-            s.captions << frame(k)->caption();
-        return s;
-    }
-    // A play with results on the table, the large hand a winner.
-    void playAWinningHand()
-    {
-        fastest();
-        clickButton("cmdSpeed"); // speed 200 after 0, then back: the speed is part of what is kept
-        clickButton("cmdSpeed");
-        fastest();
-        for (uint64_t seed = 1; seed < 60; ++seed) {
-            clickButton("cmdMaxBet");
-            ASSERT_TRUE(waitUntil([this] { return model().play().dealt(); }));
-            for (int p = 0; p < 5; ++p)
-                click(picture(QStringLiteral("hand1_%1").arg(p)));
-            drawAndWait();
-            if (model().lastOutcome().largeCategory != Category::None)
-                return;
-        }
-        FAIL() << "no winning large hand in 60 plays";
-    }
 };
 
 TEST_F(ZoomTest, ScreenIsLargeEnoughForEveryStep)
