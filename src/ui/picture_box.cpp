@@ -1,5 +1,6 @@
 #include "ui/picture_box.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -31,6 +32,23 @@ void PictureBox::updateOpaque()
     setAttribute(Qt::WA_OpaquePaintEvent, solid || pictureCovers());
 }
 
+void PictureBox::changeEvent(QEvent* event)
+{
+    // A disabled box looks as an enabled one, so a change of state is no
+    // reason to repaint it (QWidget's own handling would). Those who read
+    // the screen out are still told.
+    if (event->type() == QEvent::EnabledChange) {
+#if QT_CONFIG(accessibility)
+        QAccessible::State state;
+        state.disabled = true;
+        QAccessibleStateChangeEvent change(this, state);
+        QAccessible::updateAccessibility(&change);
+#endif
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
 bool PictureBox::event(QEvent* event)
 {
     if (event->type() == QEvent::DynamicPropertyChange)
@@ -45,6 +63,10 @@ void PictureBox::resizeEvent(QResizeEvent*)
 
 void PictureBox::setPicture(const QPixmap& picture)
 {
+    // The same picture again (a held card, a pay table shown anew) changes
+    // no pixel: painting it again would only cost time.
+    if (picture.cacheKey() == m_picture.cacheKey() && !picture.isNull())
+        return;
     m_picture = picture;
     updateOpaque();
     if (m_sizedToPicture && !picture.isNull()) {

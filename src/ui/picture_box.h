@@ -30,6 +30,7 @@ signals:
     void clicked();  // a left press and release, the release over the box
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

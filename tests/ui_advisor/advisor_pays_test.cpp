@@ -53,8 +53,9 @@ TEST_F(AdvisorTest, RanksAndShowsTheReturnByTheChosenTable)
         EXPECT_EQ(advisorText("lblAdvisorGame"), c.name);
         const QString shown = advisorText("lblPerfectReturn");
         EXPECT_EQ(shown, returnText(c.pays.empty() ? writtenPays(JACKS_OR_BETTER) : c.pays));
-        if (*c.percent)
+        if (*c.percent) {
             EXPECT_TRUE(shown.endsWith(QLatin1String(c.percent))) << shown.toStdString();
+        }
 
         // Ranked as the analysis ranks at those pays, not at the written ones:
         // drawing five can always end in a full house, which the tables pay

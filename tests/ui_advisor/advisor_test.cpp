@@ -345,8 +345,9 @@ TEST_F(AdvisorTest, TheHoldThatDrawsFiveSaysSoAndEveryColumnFitsItsText)
         EXPECT_TRUE(row->text(column).isEmpty()) << column;
     // No other row says it.
     for (int i = 0; i < 32; ++i)
-        if (i != drawFive)
+        if (i != drawFive) {
             EXPECT_NE(list->topLevelItem(i)->text(3), "Draw five") << i;
+        }
 
     // Each column at least as wide as its widest text, in the row's own font
     // (the best and the chosen rows are bold), and its header's.

@@ -203,8 +203,9 @@ TEST_F(RecallTest, TheHistoryToolPrintsWhatTheTableShowed)
         IniSettingsStore file(folder.path() / "additions.ini");
         for (int slot = 0; slot < kRecallPlays; ++slot) {
             const std::string text = additions.read(recall_keys::kApp, recall_keys::kSection, recallKey(slot), {});
-            if (!text.empty())
+            if (!text.empty()) {
                 ASSERT_TRUE(file.write(recall_keys::kApp, recall_keys::kSection, recallKey(slot), text));
+            }
         }
     }
     std::istringstream in;
@@ -268,8 +269,9 @@ TEST_F(RecallTest, TheWindowShowsAKeptPlayAndNeverChangesTheTable)
         for (int h = 0; h < kSmallHands; ++h) {
             const std::string_view category = categoryText(o.small[h].category);
             EXPECT_EQ(ui.frmSmallHand[h]->caption().toStdString(), category) << h;
-            if (const auto colour = resultColour(category))
+            if (const auto colour = resultColour(category)) {
                 EXPECT_EQ(ui.frmSmallHand[h]->captionColour(), *colour) << h;
+            }
             for (int n = 0; n < 5; ++n)
                 EXPECT_EQ(ui.frmSmallHand[h]->card(n)->picture().cacheKey(),
                           window().cardManager().getSmallImage(o.small[h].cards[n]).cacheKey());
