@@ -215,8 +215,17 @@ void coldStart(const QElapsedTimer& sinceMain)
         return;
     }
     std::printf("ColdStartToFirstPaint: %.1f ms from main() (QApplication included), about %.0f ms from "
-                "the process's start; peak RSS %.1f MB\n",
+                "the process's start; peak RSS %.1f MB",
                 double(sinceMain.nsecsElapsed()) / 1e6, msSinceProcessStart(), peakRssMegabytes());
+    // cold_start.sh says when it launched this process, to the nanosecond.
+    const QByteArray launched = qgetenv("VANTORO_LAUNCHED_NS");
+    if (!launched.isEmpty()) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const double nowNs = double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+        std::printf("; %.1f ms from launch", (nowNs - launched.toDouble()) / 1e6);
+    }
+    std::printf("\n");
 }
 
 } // namespace
