@@ -1,6 +1,7 @@
 #pragma once
 #include <QPixmap>
 #include <QString>
+#include <QPointer>
 #include <QWidget>
 #include <string_view>
 #include <vector>
@@ -137,6 +138,7 @@ private:
     void applyZoom(int percent);
     QString zoomRefusal(int percent) const;
     void followScreen();
+    void watchScreen();
     void usePictureRatio(double ratio);
     std::vector<QPixmap> shownPictures() const;
     void keepOnScreen(const QScreen* screen);
@@ -164,5 +166,7 @@ private:
     int m_zoom = 100;
     int m_chosenZoom = 100;
     double m_pictureRatio = 1.0;
-    QString m_zoomNote; // a zoom refused at start-up, told once the table is up
+    QString m_zoomNote;
+    QPointer<QScreen> m_watchedScreen; // whose room the zoom follows
+    QMetaObject::Connection m_screenRoomWatch; // a zoom refused at start-up, told once the table is up
 };

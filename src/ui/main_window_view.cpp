@@ -54,6 +54,7 @@ void MainWindow::startZoom()
     if (m_zoom != wanted)
         m_zoomNote = zoomRefusal(wanted);
     qApp->installEventFilter(new WindowZoomFollower(this));
+    watchScreen();
     if (m_zoom != view_zoom::kNone)
         applyTableZoom(this, m_zoom / 100.0);
     m_pictureRatio = devicePixelRatioF() * m_zoom / 100.0;
@@ -163,8 +164,25 @@ bool MainWindow::event(QEvent* event)
 
 // Without a word: a note popping up while the player drags the window would
 // be in the way, and the choice is kept for the next screen with room.
+// The screen's room can change while the window stays on it (a new
+// resolution, a panel added): the zoom follows that as it follows a move.
+void MainWindow::watchScreen()
+{
+    QScreen* shownOn = screen();
+    if (shownOn == m_watchedScreen)
+        return;
+    disconnect(m_screenRoomWatch);
+    m_watchedScreen = shownOn;
+    if (shownOn)
+        m_screenRoomWatch = connect(shownOn, &QScreen::availableGeometryChanged, this, [this] {
+            followScreen();
+            keepOnScreen(screen());
+        });
+}
+
 void MainWindow::followScreen()
 {
+    watchScreen();
     const int fitting = fittingZoom(m_chosenZoom);
     if (fitting != m_zoom)
         applyZoom(fitting);

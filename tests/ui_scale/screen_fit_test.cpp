@@ -6,6 +6,7 @@
 // and a large one with room for every step (CMakeLists.txt).
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
 
 #include "images/card_manager.h"
@@ -91,6 +92,34 @@ TEST_F(ScreenFitTest, TheChosenZoomGivesWayOnASmallScreenAndComesBackOnALargeOne
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join('\n').toStdString();
     EXPECT_EQ(additions.writes, writes);
     EXPECT_EQ(storedAddition(kViewApp, kViewSection, kZoomKey), "200");
+}
+
+TEST_F(ScreenFitTest, AChangeOfRoomOnTheScreenItIsOnIsFollowedAndOnlyThatScreens)
+{
+    // This platform cannot shrink a screen, so the window is put where the
+    // screen's room ends and the screen says its room changed: the window
+    // comes back inside it. The screen it left says nothing to it any more.
+    ASSERT_TRUE(screensAreAsNeeded()) << "run on the small and the large offscreen screens (CMakeLists.txt)";
+    ASSERT_TRUE(open());
+    const auto overhang = [this](Screen which) {
+        const QRect room = screen(which)->availableGeometry();
+        // Over the bottom edge, where no other screen is: still on this one.
+        window().move(room.left() + 10, room.bottom() - 100);
+        return waitUntil([&] { return !room.contains(window().frameGeometry()); });
+    };
+    ASSERT_TRUE(overhang(Small));
+    emit screen(Small)->availableGeometryChanged(screen(Small)->availableGeometry());
+    EXPECT_TRUE(waitUntil([&] { return screen(Small)->availableGeometry().contains(window().frameGeometry()); }));
+
+    ASSERT_TRUE(moveAndSettle(Large, 100));
+    QTest::qWait(50); // the window takes up its new screen once the move is done
+    ASSERT_TRUE(overhang(Large));
+    const QPoint left = window().pos();
+    emit screen(Small)->availableGeometryChanged(screen(Small)->availableGeometry());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window().pos(), left);
+    emit screen(Large)->availableGeometryChanged(screen(Large)->availableGeometry());
+    EXPECT_TRUE(waitUntil([&] { return screen(Large)->availableGeometry().contains(window().frameGeometry()); }));
 }
 
 TEST_F(ScreenFitTest, AMoveInTheMiddleOfAPlayKeepsThePlay)
