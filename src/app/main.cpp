@@ -83,8 +83,8 @@ int selfTest()
         }
         const TableModel& model = window.model();
         const bool waiting = !window.stillLoading() && window.windowHandle() &&
-                             window.windowHandle()->isExposed() && model.phase() == TablePhase::WaitingForBet && !model.play().canHold() &&
-                             model.play().totalBet() == 0;
+                             window.windowHandle()->isExposed() && model.phase() == TablePhase::WaitingForBet &&
+                             !model.play().canHold() && model.play().totalBet() == 0;
         if (waiting) {
             std::puts("ready");
             QApplication::exit(0);

@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <functional>

@@ -50,43 +50,42 @@ bool readColours(Bytes& in, int count, Palette& palette)
     return true;
 }
 
-// An extension's sub-blocks, up to their empty end block; transparent is set
-// when a graphic control block makes a colour transparent.
+// Hands each sub-block of a run to use, up to the run's empty end block.
+template <typename Use>
+bool readBlocks(Bytes& in, Use use)
+{
+    for (;;) {
+        if (!in.has(1))
+            return false;
+        const uint8_t size = in.byte();
+        if (size == 0)
+            return true;
+        if (!in.has(size))
+            return false;
+        use(in.take(size), size);
+    }
+}
+
+// Skips an extension; transparent is set when it is a graphic control block
+// that makes a colour transparent.
 bool skipExtension(Bytes& in, bool& transparent)
 {
     if (!in.has(1))
         return false;
     const uint8_t label = in.byte();
     bool first = true;
-    for (;;) {
-        if (!in.has(1))
-            return false;
-        const uint8_t size = in.byte();
-        if (size == 0)
-            return true;
-        if (!in.has(size))
-            return false;
-        const uint8_t* block = in.take(size);
+    return readBlocks(in, [&](const uint8_t* block, uint8_t) {
         if (label == 0xF9 && first && (block[0] & 0x01) != 0)
             transparent = true;
         first = false;
-    }
+    });
 }
 
 // The frame's compressed stream, its sub-blocks joined up.
 bool readStream(Bytes& in, std::vector<uint8_t>& stream)
 {
-    for (;;) {
-        if (!in.has(1))
-            return false;
-        const uint8_t size = in.byte();
-        if (size == 0)
-            return true;
-        if (!in.has(size))
-            return false;
-        const uint8_t* block = in.take(size);
-        stream.insert(stream.end(), block, block + size);
-    }
+    return readBlocks(in,
+                      [&](const uint8_t* block, uint8_t size) { stream.insert(stream.end(), block, block + size); });
 }
 
 // Copies pixels written earlier (the two ranges never overlap); most strings
@@ -242,11 +241,11 @@ QImage readOpaque(const QByteArray& data)
         if (!decompress(stream, minimumSize, pixels))
             return {};
 
-        QImage image(width, height, QImage::Format_RGB32);
-        if (image.isNull())
-            return {};
         // What a pixel beyond the colour table shows is the full reader's call.
         if (colourCount < 256 && *std::max_element(pixels.begin(), pixels.end()) >= colourCount)
+            return {};
+        QImage image(width, height, QImage::Format_RGB32);
+        if (image.isNull())
             return {};
         const uint8_t* index = pixels.data();
         for (int y = 0; y < height; ++y, index += width) {

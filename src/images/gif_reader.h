@@ -3,7 +3,7 @@
 #include <QImage>
 
 // A fast path for the game's own GIF files: one opaque frame covering the
-// whole picture, as the build writes them. Qt's reader takes about twice as
+// whole picture, as the build writes them. Qt's reader takes several times as
 // long on the large pictures of a high density, and start-up waits for them.
 //
 // Answers a null image for anything else (transparency, interlacing, a frame

@@ -1,7 +1,7 @@
 #pragma once
 #include <QPixmap>
-#include <QString>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <string_view>
 #include <vector>
@@ -166,7 +166,7 @@ private:
     int m_zoom = 100;
     int m_chosenZoom = 100;
     double m_pictureRatio = 1.0;
-    QString m_zoomNote;
+    QString m_zoomNote; // a zoom refused at start-up, told once the table is up
     QPointer<QScreen> m_watchedScreen; // whose room the zoom follows
-    QMetaObject::Connection m_screenRoomWatch; // a zoom refused at start-up, told once the table is up
+    QMetaObject::Connection m_screenRoomWatch;
 };

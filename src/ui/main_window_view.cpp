@@ -162,8 +162,6 @@ bool MainWindow::event(QEvent* event)
     return QWidget::event(event);
 }
 
-// Without a word: a note popping up while the player drags the window would
-// be in the way, and the choice is kept for the next screen with room.
 // The screen's room can change while the window stays on it (a new
 // resolution, a panel added): the zoom follows that as it follows a move.
 void MainWindow::watchScreen()
@@ -180,6 +178,8 @@ void MainWindow::watchScreen()
         });
 }
 
+// Without a word: a note popping up while the player drags the window would
+// be in the way, and the choice is kept for the next screen with room.
 void MainWindow::followScreen()
 {
     watchScreen();
