@@ -13,13 +13,13 @@ PictureBox::PictureBox(QWidget* parent, bool sizedToPicture)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-bool PictureBox::pictureCovers() const
+bool PictureBox::pictureCovers(double scale) const
 {
     // The picture reaches past every edge only when its exact scaled size
     // does: a box rounded up by the zoom keeps a strip the picture misses.
     if (m_picture.isNull() || m_picture.hasAlphaChannel())
         return false;
-    const QSizeF shown = m_picture.deviceIndependentSize() * table_scale::scaleOf(this);
+    const QSizeF shown = m_picture.deviceIndependentSize() * scale;
     return shown.width() >= width() && shown.height() >= height();
 }
 
@@ -29,7 +29,7 @@ void PictureBox::updateOpaque()
     // under it (the felt, a frame) first: at high ratios most of a deal's
     // repaint was such overdraw.
     const bool solid = m_background.isValid() && m_background.alpha() == 255;
-    setAttribute(Qt::WA_OpaquePaintEvent, solid || pictureCovers());
+    setAttribute(Qt::WA_OpaquePaintEvent, solid || pictureCovers(table_scale::scaleOf(this)));
 }
 
 void PictureBox::changeEvent(QEvent* event)
@@ -97,16 +97,16 @@ void PictureBox::setBackground(const QColor& colour)
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // Under a picture that covers the box the background would only be
-    // painted over.
-    if (m_background.isValid() && !pictureCovers())
-        painter.fillRect(rect(), m_background);
-    if (m_picture.isNull())
-        return;
     // A zoomed table draws the picture at its written size times the zoom;
     // the picture's own density (picture_loader.h) then maps its pixels one
     // to one onto the screen's where it has enough of them.
     const double scale = table_scale::scaleOf(this);
+    // Under a picture that covers the box the background would only be
+    // painted over.
+    if (m_background.isValid() && !pictureCovers(scale))
+        painter.fillRect(rect(), m_background);
+    if (m_picture.isNull())
+        return;
     if (scale != 1.0) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.scale(scale, scale);

@@ -39,7 +39,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    bool pictureCovers() const;
+    // Whether the picture, drawn at the zoom scale, covers every pixel.
+    bool pictureCovers(double scale) const;
     void updateOpaque();
 
     QPixmap m_picture;
